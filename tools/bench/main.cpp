@@ -1,0 +1,38 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "tools/bench/figure.h"
+
+namespace {
+
+bench::Figures AllFigures() {
+    bench::Figures figures;
+    return figures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const bench::Figures all = AllFigures();
+    bench::Figures chosen = argc > 1 ? bench::Figures{} : all;
+    for (int i = 1; i < argc; ++i) {
+        const auto figure = std::ranges::find(all, argv[i], &bench::Figure::Name);
+        if (figure == all.end()) {
+            fmt::print(stderr, "dunmarrow-bench: no figure is called '{}'\n", argv[i]);
+            return 2;
+        }
+        chosen.push_back(*figure);
+    }
+    for (const auto& figure : chosen) {
+        fmt::print("{{\"name\":\"{}\",\"value\":{:.4g},\"target\":{}}}\n", figure.Name, figure.Measure(),
+                   figure.Target);
+        std::fflush(stdout);
+    }
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "dunmarrow-bench: {}\n", error.what());
+    return 1;
+}
