@@ -1,0 +1,249 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/content/content_library.h"
+#include "engine/platform/log.h"
+#include "engine/scene/event.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Journal : Service {
+    std::vector<std::string> Lines;
+};
+
+void Note(std::string line) {
+    World::Get<Journal>().Lines.push_back(std::move(line));
+}
+
+class Probe : public Component {
+    void Hook(const char* name) { Note(GetNode().Name + "." + name); }
+    void OnCreate() override { Hook("create"); }
+    void OnEnable() override { Hook("enable"); }
+    void OnStart() override { Hook("start"); }
+    void OnDisable() override { Hook("disable"); }
+    void OnDestroy() override { Hook("destroy"); }
+};
+
+struct Plain : Component {};
+
+struct Framed : Component {
+    OptionalHandle<Node> Header;
+    WIRED(Header)
+};
+
+struct Shelf : Framed {
+    Handle<Plain> Title;
+    std::vector<Handle<Plain>> Slots;
+    Prefab<Plain> Row;
+    int Count = 0;
+    WIRED(Title, Slots, Row)
+    CONFIGURED(Count)
+};
+
+Routine NoteAfter(float seconds, std::string line) {
+    const ScopeExit cleanUp{[line] { Note(line + " cleaned"); }};
+    co_await Seconds(seconds);
+    Note(line);
+}
+
+Routine Await(Routine inner) {
+    co_await inner;
+    Note("outer");
+}
+
+Routine FailNextFrame() {
+    co_await NextFrame();
+    throw std::runtime_error("routine broke");
+}
+
+Routine DeactivateSelf(Component* self) {
+    co_await NextFrame();
+    self->SetActive(false);
+    Note("rest of the step");
+    co_await NextFrame();
+    Note("never");
+}
+
+class SceneTest : public testing::Test {
+protected:
+    SceneTest() { World::Get<Registry>().Add<Probe, Plain, Framed, Shelf>(); }
+    ~SceneTest() override { EXPECT_THAT(Errors, IsEmpty()); }
+
+    void AddContent(const std::string& entries) {
+        World::Get<ContentLibrary>().AddXml("<Content>" + entries + "</Content>", "test.xml");
+    }
+    Node& Build(const std::string& xml) {
+        AddContent("<Layout key='Subject'>" + xml + "</Layout>");
+        return Instantiate("Subject", TheWorld.Root());
+    }
+    Plain& NewOwner() { return TheWorld.Root().AddChild("owner").Add<Plain>(); }
+    void Step(int frames = 1) {
+        while (frames-- > 0) TheWorld.Step(0.1f);
+    }
+    static std::vector<std::string> TakeNotes() { return std::exchange(World::Get<Journal>().Lines, {}); }
+    std::vector<std::string> TakeErrors() { return std::exchange(Errors, {}); }
+
+    std::vector<std::string> Errors;
+    LogHook Hook{[this](LogType type, const std::string& line) {
+        if (IsError(type)) Errors.push_back(line);
+    }};
+    World TheWorld;
+};
+
+TEST_F(SceneTest, HooksRunInTheStatedOrder) {
+    Node& root = Build("<Node id='a' component='Probe'><Node id='b' component='Probe' active='false'/></Node>");
+    EXPECT_THAT(TakeNotes(), ElementsAre("b.create", "a.create", "a.enable"));
+    root.Child(0).SetActive(true);
+    Step(2);
+    EXPECT_THAT(TakeNotes(), ElementsAre("b.enable", "a.start", "b.start"));
+
+    const Handle<Node> child = root.Child(0);
+    root.Destroy();
+    EXPECT_TRUE(child);
+    EXPECT_EQ(FindInWorld<Probe>(Search::IncludeInactive), nullptr);
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("a.disable", "a.destroy", "b.disable", "b.destroy"));
+    EXPECT_FALSE(child);
+    EXPECT_THROW(child->SetActive(true), std::logic_error);
+}
+
+TEST_F(SceneTest, TransformsAndActivationFollowTheParent) {
+    Node& root = Build("<Node position='1 0 0' rotation='0 90 0' scale='2'><Node position='0 0 1'/></Node>");
+    Node& child = root.Child(0);
+    EXPECT_LT(glm::distance(child.Position(), Vec3{3, 0, 0}), 1e-5f);
+    child.SetPosition({4, 5, 6});
+    EXPECT_LT(glm::distance(Vec3{child.WorldMatrix()[3]}, Vec3{4, 5, 6}), 1e-5f);
+    EXPECT_THROW(root.SetParent(child), std::logic_error);
+
+    root.SetActive(false);
+    EXPECT_FALSE(child.IsActiveInHierarchy());
+    child.SetParent(TheWorld.Root());
+    EXPECT_TRUE(child.IsActiveInHierarchy());
+}
+
+TEST_F(SceneTest, RoutinesAndDelayedCallsCountScaledTime) {
+    Plain& owner = NewOwner();
+    TheWorld.TimeScale = 0.5f;
+    owner.StartRoutine(Await(NoteAfter(0.2f, "inner")));
+    owner.InvokeRepeating(0.1f, 0.1f, [] { Note("tick"); });
+    Step(3);
+    EXPECT_THAT(TakeNotes(), ElementsAre("tick"));
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("inner", "inner cleaned", "outer", "tick"));
+}
+
+TEST_F(SceneTest, DeactivationCancelsRoutinesButNotDelayedCalls) {
+    Plain& owner = NewOwner();
+    owner.StartRoutine(NoteAfter(1, "routine"));
+    owner.StartRoutine(DeactivateSelf(&owner));
+    owner.Invoke(1, [] { Note("call"); });
+    Step(20);
+    EXPECT_THAT(TakeNotes(), ElementsAre("routine cleaned", "rest of the step", "call"));
+}
+
+TEST_F(SceneTest, WorkEndsWithAnOwnerThatDiesMidWait) {
+    Plain& owner = NewOwner();
+    Event<> event;
+    event.Add(owner, [] { Note("listener"); });
+    const TaskHandle routine = owner.StartRoutine(Await(NoteAfter(1, "inner")));
+    owner.Invoke(1, [] { Note("call"); });
+    owner.DestroyNode();
+    Step(20);
+    event();
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_THAT(TakeNotes(), ElementsAre("inner cleaned"));
+}
+
+TEST_F(SceneTest, AThrowingCallbackEndsOnlyItself) {
+    Plain& owner = NewOwner();
+    Event<> event;
+    event.Add(owner, [] { throw std::runtime_error("listener broke"); });
+    event.Add(owner, [] { Note("second listener"); });
+    event();
+    owner.StartRoutine(Await(FailNextFrame()));
+    owner.Invoke(0, [] { Note("call"); });
+    Step(2);
+    EXPECT_THAT(TakeNotes(), ElementsAre("second listener", "call"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("listener broke"), HasSubstr("routine broke")));
+}
+
+TEST_F(SceneTest, AReplacingLoadDropsWhatTheOldSceneWasLoading) {
+    AddContent(
+        "<Scene key='One' component='Plain'><Node id='kept'/></Scene><Scene key='Two' index='77'/>"
+        "<Scene key='Extra' component='Probe'/><Layout key='Late'><Node component='Probe'/></Layout>");
+    auto& scenes = World::Get<Scenes>();
+    const auto first = scenes.LoadAsync("One");
+    Step();
+    EXPECT_FALSE(first->IsDone);
+    Step();
+    const Handle<Node> kept = first->Root->FindNamed("kept");
+    scenes.KeepAcrossLoads(*kept);
+
+    scenes.Load(77);
+    const auto extra = scenes.LoadAsync("Extra", LoadMode::Additive);
+    Plain& loader = *FindInWorld<Plain>();
+    loader.Invoke(0, [&] {
+        World::Get<ContentLibrary>().InstantiateAsync(loader, "Late", *kept, [](Node*) { Note("loaded"); });
+    });
+    Step(5);
+    EXPECT_EQ(scenes.ActiveKey(), "Two");
+    EXPECT_TRUE(kept && extra->IsDone && !extra->Root && !first->Root);
+    EXPECT_THAT(TakeNotes(), IsEmpty());
+
+    const auto unknown = scenes.Load("Nowhere");
+    Step();
+    EXPECT_TRUE(unknown->IsDone && !unknown->Root);
+    EXPECT_EQ(scenes.ActiveKey(), "Two");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nowhere")));
+}
+
+TEST_F(SceneTest, LayoutsTakeParametersSlotsAndStylesAndAreWired) {
+    AddContent(R"(
+        <Style class='three' Count='3'/>
+        <Layout key='Rack' name='' extra=''>
+          <Node component='Shelf'>
+            <Node component='Plain'><Node id='Title' component='Plain'/><Node id='Header'/></Node>
+            <Node><Node id='$name' component='Plain'/></Node>
+            <Node id='Slots'><Node component='Plain' if='$extra'/><Slot/></Node>
+            <Template id='Row'><Node id='row' component='Plain'/></Template>
+          </Node>
+        </Layout>)");
+    Node& root = Build("<Rack name='Title' class='three'><Node><Node id='given' component='Plain'/></Node></Rack>");
+    const Shelf& shelf = root.Get<Shelf>();
+    EXPECT_EQ(shelf.Count, 3);
+    EXPECT_FALSE(shelf.Header);
+    EXPECT_TRUE(shelf.Title->GetNode().IsWithin(root.Child(1)));
+    ASSERT_EQ(shelf.Slots.size(), 1u);
+    EXPECT_EQ(shelf.Slots[0]->GetNode().Name, "given");
+    EXPECT_EQ(root.FindNamed("row"), nullptr);
+    EXPECT_TRUE(shelf.Row.Instantiate(root).IsActiveInHierarchy());
+}
+
+TEST_F(SceneTest, ALayoutMistakeNamesItsFileAndLeavesNothing) {
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"<Node component='Shelf'/>", "'Title'"},
+        {"<Node component='Nope'/>", "'Nope'"},
+        {"<Node><Nope/></Node>", "<Nope>"},
+        {"<Node class='nope'/>", "'nope'"},
+        {"<Node layer='x'/>", "'x'"},
+        {"<Node><Subject/></Node>", "includes itself"},
+    };
+    for (const auto& mistake : mistakes) {
+        EXPECT_THAT([&] { Build(mistake.first); },
+                    testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("test.xml:1"), HasSubstr(mistake.second))));
+    }
+    EXPECT_EQ(TheWorld.Root().ChildCount(), 0);
+
+    Build("<Node component='Plain' widht='3'/>");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'widht'")));
+}
+
+}  // namespace
+}  // namespace engine
