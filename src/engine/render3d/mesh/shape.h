@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render3d/view/drawable.h"
+
+namespace engine {
+
+struct Mesh;
+
+/// A rigid thing made of the shapes inside its element. Those with the same shapes share one draw call, each in its
+/// own `Tint`; one whose tint is clear costs nothing.
+class Shape : public Drawable {
+public:
+    void Submit(WorldFrame& frame) override;
+
+private:
+    std::shared_ptr<const Mesh> _mesh;
+};
+
+}  // namespace engine
