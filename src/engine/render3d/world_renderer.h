@@ -8,7 +8,12 @@ namespace engine {
 
 class FramePainter;
 class Registry;
+struct CustomArea;
 struct WorldFrame;
+
+namespace gl {
+struct Surface;
+}
 
 /// Draws the 3D world. It touches GL only in its two drawing calls.
 class WorldRenderer : public Service {
@@ -21,10 +26,10 @@ public:
     /// The darkening towards the screen's corners.
     bool PostProcessing = true;
 
-    /// Fills the bound framebuffer with what the main camera sees. Without one it draws nothing and gives false.
-    bool Draw(int pixelWidth, int pixelHeight);
-    /// Draws over a rectangle of the bound framebuffer, measured in pixels from its bottom left, within the scissor.
-    void DrawOver(WorldFrame& frame, const Rect& pixels);
+    /// Fills the surface with what the main camera sees. Without one it draws nothing and gives false.
+    bool Draw(const gl::Surface& surface);
+    /// Draws a frame over what the interface has drawn in the area so far.
+    void DrawOver(WorldFrame& frame, const CustomArea& area);
 
 private:
     FramePainter& Painter();

@@ -79,7 +79,7 @@ private:
     void Request(const std::string& clip);
     void Advance(float seconds);
     void ApplyPoses();
-    void MoveNode(const std::string& name, const Pose& pose);
+    void MoveNode(const std::string& name, const BonePose& pose);
 
     std::shared_ptr<const AnimatorController> _controller;
     std::map<std::string, float, std::less<>> _values;
@@ -88,8 +88,8 @@ private:
     /// The loop that a passing clip returns to.
     std::string _restingClip;
     bool _isFinal = false;
-    std::map<std::string, Pose> _poses;
-    std::map<std::string, Pose> _fadingFrom;
+    std::map<std::string, BonePose> _poses;
+    std::map<std::string, BonePose> _fadingFrom;
     std::map<std::string, MovedNode> _movedNodes;
 };
 

@@ -56,7 +56,7 @@ void CloseEnds(ClipTrack& track, const AnimationClip& clip, Ease ease) {
 
 }  // namespace
 
-void ClipTrack::Apply(float time, bool isMirrored, Pose& pose) const {
+void ClipTrack::Apply(float time, bool isMirrored, BonePose& pose) const {
     const auto next = std::ranges::upper_bound(Keys, time, {}, &Key::Time);
     Vec3 value = next == Keys.end() ? Keys.back().Value : next->Value;
     if (next != Keys.begin() && next != Keys.end()) {

@@ -26,7 +26,7 @@ struct ClipTrack {
     std::vector<Key> Keys;
 
     /// Sets this track's channel of `pose`; mirrored, as the twin on the other side would move.
-    void Apply(float time, bool isMirrored, Pose& pose) const;
+    void Apply(float time, bool isMirrored, BonePose& pose) const;
 };
 
 /// A key-framed movement, read from a `<clip>`.

@@ -37,7 +37,7 @@ public:
     /// A glow along its outline, in place of the figure's own unless clear.
     Color Rim = Color::Clear;
     /// One for each bone of the model; the animator writes them.
-    std::vector<Pose> Poses;
+    std::vector<BonePose> Poses;
 
     void Submit(WorldFrame& frame) override;
 

@@ -57,11 +57,11 @@ int Skeleton::Opposite(int bone) const {
     return twin < 0 ? bone : twin;
 }
 
-std::vector<Mat4> Skeleton::Frames(std::span<const Pose> poses) const {
+std::vector<Mat4> Skeleton::Frames(std::span<const BonePose> poses) const {
     std::vector<Mat4> frames;
     frames.reserve(_bones.size());
     for (const Bone& bone : _bones) {
-        const Pose pose = frames.size() < poses.size() ? poses[frames.size()] : Pose{};
+        const BonePose pose = frames.size() < poses.size() ? poses[frames.size()] : BonePose{};
         const Vec3 at = bone.Parent < 0 ? bone.At : bone.At * _bones[bone.Parent].Size;
         const Mat4 local = Placement(at + pose.Move, bone.Turn + pose.Turn, bone.Scale * pose.Scale);
         frames.push_back(bone.Parent < 0 ? local : frames[bone.Parent] * local);

@@ -12,7 +12,7 @@ namespace engine {
 struct Element;
 
 /// How far an animation has taken a bone or a node from its rest.
-struct Pose {
+struct BonePose {
     Vec3 Move{0};
     /// Euler degrees.
     Vec3 Turn{0};
@@ -45,7 +45,7 @@ public:
     int Opposite(int bone) const;
 
     /// Each bone's frame in the figure's space. Bones beyond `poses` are at rest.
-    std::vector<Mat4> Frames(std::span<const Pose> poses = {}) const;
+    std::vector<Mat4> Frames(std::span<const BonePose> poses = {}) const;
 
 private:
     Bone& Obtain(const std::string& name, int parent);
