@@ -19,6 +19,8 @@ struct Voice {
     /// In real seconds, whatever the time scale.
     float Elapsed = 0;
     bool IsOver = false;
+    /// It ended by itself. A device that started it late lets it ring to its end.
+    bool HasRunOut = false;
 };
 
 /// Keeps time for every voice, and hands them to the sound device if there is one.
@@ -32,6 +34,7 @@ public:
 
     Event<const Voice&> Started;
 
+    void OnFrame() override;
     void OnFrameEnd() override;
 
 private:

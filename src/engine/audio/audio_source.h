@@ -42,6 +42,7 @@ protected:
 
 private:
     std::shared_ptr<Voice> Start(const AudioClip& clip, bool loop);
+    float Gain() const { return _isMuted ? 0 : _volume; }
     void UpdateGain();
 
     std::shared_ptr<Voice> _main;

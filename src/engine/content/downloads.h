@@ -12,6 +12,8 @@
 
 namespace engine {
 
+struct HttpResponse;
+
 /// A file on the content host.
 struct ContentLocation {
     std::string Name;
@@ -58,11 +60,11 @@ private:
     struct Job;
 
     ContentLocations Missing(const ContentLocations& locations) const;
-    void FetchNext(const std::shared_ptr<Job>& job);
-    void Store(const ContentLocation& location, const std::string& bytes) const;
+    void FetchNext(Job& job);
+    void Store(const ContentLocation& location, const HttpResponse& response) const;
 
     std::filesystem::path _folder;
-    std::vector<std::shared_ptr<Job>> _jobs;
+    std::vector<std::unique_ptr<Job>> _jobs;
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class HttpCarrier;
+
 struct HttpRequest {
     std::string Url;
     /// With a body the request is a POST of JSON; without, a GET.
@@ -66,7 +68,6 @@ protected:
     virtual void Carry(const std::shared_ptr<HttpTransfer>& transfer);
 
 private:
-    class Carrier;
     struct Pending {
         std::shared_ptr<HttpTransfer> Transfer;
         std::shared_ptr<const bool> IsOwnerAlive;
@@ -74,7 +75,7 @@ private:
     };
 
     std::vector<Pending> _pending;
-    std::unique_ptr<Carrier> _carrier;
+    std::unique_ptr<HttpCarrier> _carrier;
 };
 
 /// Whether the text is an http or https address, free of blanks and control characters.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/world.h"
 
@@ -41,9 +42,12 @@ public:
                                   std::function<void(const std::string&)> done) override;
     void SignOut() override { _code.clear(); }
 
+    void OnFrame() override;
+
 private:
     std::string _scope;
     std::string _code;
+    std::vector<Action> _refusals;
 };
 
 }  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/platform/http_carrier.h"
+
+#include <curl/curl.h>
+
+#include <list>
+
+#include "engine/platform/http.h"
+
+namespace engine {
+namespace {
+
+constexpr long SilenceSeconds = 20;
+constexpr long MostRedirects = 5;
+constexpr int PollMilliseconds = 1000;
+
+/// A transfer, for as long as libcurl has it.
+class Exchange {
+public:
+    Exchange(CURLM* multi, std::shared_ptr<HttpTransfer> transfer) : _multi(multi), _transfer(std::move(transfer)) {
+        const HttpRequest& request = _transfer->Request;
+        curl_easy_setopt(_easy, CURLOPT_URL, request.Url.c_str());
+        curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
+        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, _transfer.get());
+        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Receive);
+        curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(_easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT, SilenceSeconds);
+        curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, SilenceSeconds);
+        curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        // Leaving the game must not wait for a name lookup that hangs.
+        curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
+        if (request.JsonBody.empty()) {
+            curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MostRedirects);
+            curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                             request.Url.starts_with("https") ? "https" : "http,https");
+        } else {
+            _headers = curl_slist_append(nullptr, "Content-Type: application/json");
+            curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
+            curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, request.JsonBody.c_str());
+        }
+        if (curl_multi_add_handle(_multi, _easy) != CURLM_OK) Finish(CURLE_FAILED_INIT);
+    }
+
+    ~Exchange() {
+        curl_multi_remove_handle(_multi, _easy);
+        curl_easy_cleanup(_easy);
+        curl_slist_free_all(_headers);
+    }
+
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+
+    bool IsOver() const { return _transfer->IsDone || _transfer->IsAbandoned; }
+
+    void Finish(CURLcode result) {
+        HttpResponse& response = _transfer->Response;
+        if (result == CURLE_OK) {
+            long status = 0;
+            curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+            response.Status = static_cast<int>(status);
+        } else {
+            response = {.Error = result == CURLE_WRITE_ERROR ? "the answer is too long" : curl_easy_strerror(result)};
+        }
+        _transfer->IsDone = true;
+    }
+
+private:
+    static size_t Receive(char* bytes, size_t /*one*/, size_t count, void* target) {
+        auto& transfer = *static_cast<HttpTransfer*>(target);
+        if (transfer.BytesReceived + count > transfer.Request.MaxBytes) return 0;
+        transfer.Response.Body.append(bytes, count);
+        transfer.BytesReceived += count;
+        return count;
+    }
+
+    CURLM* _multi;
+    std::shared_ptr<HttpTransfer> _transfer;
+    CURL* _easy = curl_easy_init();
+    curl_slist* _headers = nullptr;
+};
+
+void Advance(CURLM* multi) {
+    int remaining = 0;
+    curl_multi_perform(multi, &remaining);
+    while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+        Exchange* exchange = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
+        exchange->Finish(message->data.result);
+    }
+}
+
+}  // namespace
+
+HttpCarrier::HttpCarrier() : _thread([this] { Run(); }) {}
+
+HttpCarrier::~HttpCarrier() {
+    {
+        const std::scoped_lock lock{_mutex};
+        _isEnding = true;
+        if (_multi) curl_multi_wakeup(_multi);
+    }
+    _thread.join();
+}
+
+void HttpCarrier::Add(std::shared_ptr<HttpTransfer> transfer) {
+    const std::scoped_lock lock{_mutex};
+    _added.push_back(std::move(transfer));
+    if (_multi) curl_multi_wakeup(_multi);
+}
+
+void HttpCarrier::Run() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURLM* multi = curl_multi_init();
+    std::list<Exchange> exchanges;
+    while (true) {
+        {
+            const std::scoped_lock lock{_mutex};
+            if (_isEnding) break;
+            _multi = multi;
+            for (auto& transfer : std::exchange(_added, {})) exchanges.emplace_back(multi, std::move(transfer));
+        }
+        Advance(multi);
+        exchanges.remove_if([](const Exchange& exchange) { return exchange.IsOver(); });
+        curl_multi_poll(multi, nullptr, 0, PollMilliseconds, nullptr);
+    }
+    exchanges.clear();
+    curl_multi_cleanup(multi);
+    curl_global_cleanup();
+}
+
+}  // namespace engine
