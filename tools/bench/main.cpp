@@ -5,11 +5,13 @@
 #include <exception>
 
 #include "tools/bench/figure.h"
+#include "tools/bench/transport_figures.h"
 
 namespace {
 
 bench::Figures AllFigures() {
     bench::Figures figures;
+    bench::AddTransportFigures(figures);
     return figures;
 }
 
