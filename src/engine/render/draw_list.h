@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class DrawBuilder;
 class TextLayout;
 struct Picture;
 struct Mesh2d;
@@ -113,8 +114,7 @@ public:
     const Mesh2d& Geometry() const;
 
 private:
-    class Builder;
-    std::unique_ptr<Builder> _builder;
+    std::unique_ptr<DrawBuilder> _builder;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/scene/math.h"
