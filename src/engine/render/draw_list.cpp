@@ -65,11 +65,11 @@ void AddIcon(DrawBuilder& builder, const Rect& box, const Picture& picture, Colo
 
     if (picture.Backdrop) {
         // Magnifying a coarse copy is what softens it.
-        const Atlas::Region coarse = atlas.Subject(picture, glm::ivec2{RoundUp(pixels / 3, 8)});
+        const Atlas::Region coarse = atlas.Subject(picture, glm::ivec2(Vec2{RoundUp(pixels / 3, 8)}));
         AddSprite(builder, Moved(rect, Vec2{0.025f, 0.04f} * side), coarse,
                   iconShadow.WithAlpha(iconShadow.A * tint.A));
     }
-    AddSprite(builder, rect, atlas.Subject(picture, glm::ivec2{pixels}), tint);
+    AddSprite(builder, rect, atlas.Subject(picture, glm::ivec2(Vec2{pixels})), tint);
 }
 
 void AddBitmap(DrawBuilder& builder, const Rect& box, const Picture& picture, Color tint, float radius) {
