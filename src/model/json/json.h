@@ -115,6 +115,18 @@ struct Form {
     static void Read(const Value& value, T& record) { ReadRecord(value, FieldsOf<T>(), &record); }
 };
 
+/// A type whose codec is compiled once, elsewhere: a message.
+template <class T>
+concept Precompiled = requires {
+    T::JsonCodec();
+};
+
+template <Precompiled T>
+struct Form<T> {
+    static void Write(Writer& writer, const T& source) { T::JsonCodec().Write(writer, &source); }
+    static void Read(const Value& value, T& target) { T::JsonCodec().Read(value, &target); }
+};
+
 template <Scalar T>
 struct Form<T> {
     static void Write(Writer& writer, const T& source) { json::Write(writer, source); }
@@ -195,28 +207,18 @@ struct Form<Map<T>> {
     }
 };
 
-/// A message's codec is compiled once; any other type's is instantiated where it is asked for.
-template <class T>
-const Codec& CodecFor() {
-    if constexpr (requires { T::JsonCodec(); }) {
-        return T::JsonCodec();
-    } else {
-        return CodecOf<T>;
-    }
-}
-
 }  // namespace json
 
 template <class T>
 std::string ToJson(const T& value) {
-    return json::WriteText(json::CodecFor<T>(), &value);
+    return json::WriteText(json::CodecOf<T>, &value);
 }
 
 /// Throws JsonError. `FromJson<Card>` gives a plain record, `FromJson<Shared<Card>>` a shared one or null.
 template <class T>
 T FromJson(std::string_view text) {
     T value{};
-    json::ReadText(text, json::CodecFor<T>(), &value);
+    json::ReadText(text, json::CodecOf<T>, &value);
     return value;
 }
 

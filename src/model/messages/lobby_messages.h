@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/messages/message.h"
+
+namespace model {
+
+/// Queues for a duel; the client does not use it.
+struct QueueForPvpModel : Message<QueueForPvpModel, ModelType::QueueForPvp> {
+    BattleMode Mode{};
+    String PlayerId;
+
+    FIELDS(Mode, PlayerId)
+};
+
+/// The state of the lobby that the player is in.
+struct MultiplayerLobbyModel : Message<MultiplayerLobbyModel, ModelType::MultiplayerLobby> {
+    List<Shared<Hero>> ActiveHeroes;
+    List<Shared<SimplePlayer>> Players;
+    String BattleData;
+    model::BattleMode BattleMode{};
+    int64_t LobbyId = 0;
+    model::LobbyLimit LobbyLimit{};
+
+    FIELDS(ActiveHeroes, Players, BattleData, BattleMode, LobbyId, LobbyLimit)
+};
+
+/// Puts a hero into the lobby or takes it out.
+struct MultiplayerLobbyChangeHeroModel
+    : Message<MultiplayerLobbyChangeHeroModel, ModelType::MultiplayerLobbyChangeHero> {
+    Shared<model::Hero> Hero;
+    int64_t LobbyId = 0;
+    String PlayerId;
+    bool Add = false;
+
+    FIELDS(Hero, LobbyId, PlayerId, Add)
+};
+
+/// Enters or leaves a lobby, or changes the ready state. Its text begins with "Heroes".
+struct MultiplayerLobbyChangePlayerModel
+    : Message<MultiplayerLobbyChangePlayerModel, ModelType::MultiplayerLobbyChangePlayer> {
+    List<Shared<Hero>> Heroes;
+    int64_t LobbyId = 0;  // 0 asks for a new lobby, -1 for any open one
+    String PlayerId;
+    MultiplayerChangePlayerStatus Status{};
+    String BattleData;
+    model::BattleMode BattleMode{};
+    DeckId Deck{};
+
+    static constexpr size_t KeysBeforeType = 1;
+    FIELDS(Heroes, LobbyId, PlayerId, Status, BattleData, BattleMode, Deck)
+};
+
+/// A lobby's refusal; the client does not handle it.
+struct MultiplayerLobbyErrorModel : Message<MultiplayerLobbyErrorModel, ModelType::MultiplayerLobbyError> {
+    String Message;
+
+    FIELDS(Message)
+};
+
+}  // namespace model
