@@ -25,6 +25,8 @@ bool IsReady(const std::future<T>& future) {
 }
 
 bool OpenDevice() {
+    // SDL frees a thread's error text only for the threads that it started itself.
+    const ScopeExit cleanUp{SDL_TLSCleanup};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferSamples, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -97,8 +99,9 @@ bool Speaker::Follow(Playing& playing) {
     if (playing.Channel >= 0) {
         if (!voice.IsOver) {
             Mix_Volume(playing.Channel, volume);
-        } else if (!voice.HasRunOut) {
-            Mix_FadeOutChannel(playing.Channel, FadeMilliseconds);
+        } else if (!voice.HasRunOut && Mix_FadeOutChannel(playing.Channel, FadeMilliseconds) == 0) {
+            // The mixer refuses to fade a channel that is already silent.
+            Mix_HaltChannel(playing.Channel);
         }
         return !voice.IsOver;
     }
