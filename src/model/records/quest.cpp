@@ -4,13 +4,13 @@
 
 namespace model {
 
-Shared<Quest> Quest::Copy(const Shared<Quest>& insert) const {
+Shared<Quest> Quest::Copy(const Quest& owned) const {
     auto copy = Make<Quest>(*this);
     copy->PlayerId = nullptr;
     copy->ElementId = 0;
-    copy->Claimed = insert->Claimed;
-    copy->Current = insert->Current;
-    copy->Complete = insert->Complete;
+    copy->Claimed = owned.Claimed;
+    copy->Current = owned.Current;
+    copy->Complete = owned.Complete;
     return copy;
 }
 

@@ -26,8 +26,8 @@ struct Quest : Queryable {
     FIELDS(PlayerId, ElementId, Factory, Identifier, Layer, Claimed, Description, Title, Type, Max, Current, Complete,
            RewardPool)
 
-    /// Called on the template: a new quest with the progress of the player's `insert`.
-    Shared<Quest> Copy(const Shared<Quest>& insert) const;
+    /// Called on the template: a new quest with the progress of the player's own.
+    Shared<Quest> Copy(const Quest& owned) const;
 
 private:
     void MapRow(Row& row) override;

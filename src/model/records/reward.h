@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/json/fields.h"
-#include "model/records/forward.h"
+#include "model/records/color_level.h"
 
 namespace model {
 
@@ -17,7 +17,7 @@ struct Reward {
     String Identifier;       // which item, hero, card or gem, as an id or a name
     int32_t DropRate = 100;  // percent
     int32_t Level = 0;
-    ColorLevel Color{};
+    ColorLevel Color = ColorLevel::White;
     int32_t Group = 0;
 
     FIELDS(Type, Quantity, Identifier, DropRate, Level, Color, Group)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/json/fields.h"
-#include "model/records/forward.h"
+#include "model/records/color_level.h"
 #include "model/rows/queryable.h"
 
 namespace model {
@@ -42,7 +42,7 @@ private:
 struct CardStoreCard : Queryable {
     int32_t Identifier = 0;
     int32_t CardId = 0;
-    ColorLevel Color{};
+    ColorLevel Color = ColorLevel::White;
     int32_t Weight = 0;
     int32_t Bloc = 0;
     int32_t RequiredHero = 0;  // a hero template, or 0

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/json/fields.h"
-#include "model/records/forward.h"
+#include "model/records/team.h"
 
 namespace model {
 
@@ -17,7 +17,7 @@ struct SimplePlayer {
     int32_t Level = 0;
     int32_t X = 0;
     int32_t Y = 0;
-    model::Team Team{};
+    model::Team Team = model::Team::Left;
     MultiplayerReady ReadyCheck = MultiplayerReady::Ready;
     List<int32_t> ActiveHeroes;
     bool ShadowPlayerModel = false;
