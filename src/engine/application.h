@@ -35,8 +35,8 @@ private:
     World _world;
 };
 
-/// The body of a program's `main`: reads the options, starts the engine and hands it to `run`. A failure becomes one
-/// line on standard error and a non-zero result.
+/// The body of `main`, given all of its arguments: reads the options, starts the engine and hands it to `run`. A
+/// failure becomes one line on standard error and a non-zero result.
 int RunProgram(std::span<const char* const> arguments, bool isDriven,
                const std::function<void(Application&, const Options&)>& run);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -31,13 +32,15 @@ public:
 
     explicit Driver(Application& application);
 
-    /// Game time passes at most this many times as fast as real time, so that servers can keep up; 0 is no limit.
+    /// Game time passes at most this many times as fast as real time, so that servers can keep up. At 0 only a long
+    /// wait is held back, enough for another thread to answer.
     float Speed = 0;
 
-    /// These fail when the target is not visible, or something covers it.
+    /// These give the target half a second to ease in, and fail if it is then not visible, or covered. Of several
+    /// matches they take the first that is not covered.
     void Tap(std::string_view target);
     void Hold(std::string_view target, float seconds);
-    /// By interface units.
+    /// By pixels, which at the usual size are interface units. It comes to rest before it lets go.
     void Drag(std::string_view target, float dx, float dy);
     /// Into the text field that has the focus.
     void Type(std::string_view text);
@@ -62,11 +65,13 @@ public:
     void Shot(const std::filesystem::path& file);
 
 private:
+    void RunFrame(float speed);
     bool RunUntil(const std::function<bool()>& condition, float seconds);
     Vec2 PressOn(std::string_view target);
     void Point(PointerEvent::Kind kind, Vec2 position);
 
     Application& _application;
+    std::chrono::steady_clock::time_point _frameDue;
     std::vector<std::string> _errors;
     LogHook _hook;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,16 @@ namespace gl {
 struct Surface;
 }
 
+struct GraphicsFacts;
+
 enum class WindowMode { OnScreen, OffScreen };
 
 /// The game's window and its GL context. Off screen it costs nothing until something is drawn.
 class Window : public Service {
 public:
-    /// On screen, it throws `std::runtime_error` with a line for the player when there is no display or no GL.
-    explicit Window(WindowMode mode = WindowMode::OffScreen, glm::ivec2 size = {1280, 720});
+    /// On screen, it throws `StartError` when there is no display or no GL. A size given here is the user's own
+    /// choice, and `Resize` leaves it alone.
+    explicit Window(WindowMode mode = WindowMode::OffScreen, std::optional<glm::ivec2> size = {});
     ~Window() override;
 
     /// In pixels.
@@ -55,16 +59,20 @@ public:
     /// Makes the GL context if need be, and gives what to draw the frame on.
     gl::Surface BeginFrame();
     void Present();
+    /// Empty until there is a context.
+    GraphicsFacts Graphics() const;
 
 private:
     struct System;
 
     bool IsOnScreen() const { return _mode == WindowMode::OnScreen; }
+    void Open();
 
     std::unique_ptr<System> _system;
     WindowMode _mode;
     glm::ivec2 _size;
     std::string _clipboard;
+    bool _isSizeChosen;
     bool _keepsAwake = false;
     bool _hasFocus = true;
     bool _isShown = true;

@@ -1,0 +1,118 @@
+#include "engine/application.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/audio_source.h"
+#include "engine/platform/device.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/window.h"
+#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/interface_renderer.h"
+#include "engine/render3d/world_renderer.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_router.h"
+#include "engine/ui/register_ui.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// After a stall, game time moves on by this much at most, so that nothing leaps.
+constexpr float longestFrame = 1.0f / 3;
+constexpr int fallbackFrameRate = 60;
+
+Canvas& SizedCanvas() {
+    Canvas& canvas = World::Get<Canvas>();
+    canvas.SetPixelSize(World::Get<Window>().Size());
+    return canvas;
+}
+
+gl::Surface Render() {
+    const gl::Surface surface = World::Get<Window>().BeginFrame();
+    Canvas& canvas = SizedCanvas();
+    World::Get<Atlas>().Trim();
+    surface.Clear(Color::Black);
+    Guarded("drawing the world", [&] { World::Get<WorldRenderer>().Draw(surface); });
+    Guarded("drawing the interface", [&] { World::Get<InterfaceRenderer>().Draw(canvas.Draw(), surface); });
+    return surface;
+}
+
+}  // namespace
+
+Application::Application(const Options& options) {
+    // The window comes first so that it ends last: other services hold objects of its GL context.
+    const auto size = options.Width > 0 ? std::optional{glm::ivec2{options.Width, options.Height}} : std::nullopt;
+    Window& window =
+        World::Provide(std::make_unique<Window>(options.IsDriven ? WindowMode::OffScreen : WindowMode::OnScreen, size));
+    ProvidePlatform(options);
+    World::Get<Device>().Graphics = window.Graphics();
+    window.LowMemory.Add(window, [] { World::Get<Atlas>().Clear(); });
+
+    Registry& registry = World::Get<Registry>();
+    RegisterUi(registry);
+    RegisterRender3d(registry);
+    RegisterAudio(registry);
+    SizedCanvas();
+}
+
+Application::~Application() = default;
+
+void Application::Run() {
+    Window& window = World::Get<Window>();
+    Clock::time_point last = Clock::now();
+    Clock::time_point due = last;
+    while (!window.IsClosed()) {
+        const Clock::time_point now = Clock::now();
+        for (const InputEvent& event : window.Poll()) Send(event);
+        Step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), longestFrame));
+        if (window.IsShown()) Draw();
+
+        const int rate = _world.TargetFrameRate > 0 ? _world.TargetFrameRate : fallbackFrameRate;
+        due = std::max(due + Clock::duration{std::chrono::seconds{1}} / rate, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Application::Send(const InputEvent& event) {
+    Guarded("input", [&] { SizedCanvas().Input().Route(event); });
+}
+
+void Application::Step(float realSeconds) {
+    SizedCanvas();
+    _world.Step(realSeconds);
+}
+
+void Application::Draw() {
+    Render();
+    World::Get<Window>().Present();
+}
+
+Bitmap Application::Capture() {
+    Bitmap picture = Render().Read();
+    // A window ignores whatever opacity drawing has left behind.
+    for (size_t i = 3; i < picture.Pixels.size(); i += 4) picture.Pixels[i] = 255;
+    return picture;
+}
+
+int RunProgram(std::span<const char* const> arguments, bool isDriven,
+               const std::function<void(Application&, const Options&)>& run) {
+    try {
+        const Options options = ParseOptions(arguments.subspan(std::min<size_t>(arguments.size(), 1)), isDriven);
+        Application application{options};
+        run(application, options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "dunmarrow: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace engine
