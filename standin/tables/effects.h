@@ -74,8 +74,6 @@ const Effects& EffectsOfStatus(int32_t cardId);
 
 /// The hero's skill at that level; of no kind for a monster.
 Effect SkillOf(int32_t heroId, int32_t skillLevel);
-/// Whether the hero's plain attack is magic.
-bool IsCaster(int32_t heroId);
 
 inline constexpr int32_t SkeletonUnit = 10008;
 inline constexpr int32_t MagicWallUnit = 10011;

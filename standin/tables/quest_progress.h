@@ -5,7 +5,7 @@
 namespace standin {
 
 /// The key of `DailyDungeonTracker` that counts today's victories.
-inline constexpr std::string_view DailyVictoriesKey = "Victories";
+inline constexpr std::string_view DailyVictoriesKey = "DailyVictories";
 
 /// Brings the player's `CompleteQuests` and `MissionCollection` up to date with the rest of the account: adds what is
 /// missing, measures progress, and deals the next set of missions once a set is claimed. Returns the quests that this

@@ -20,6 +20,13 @@ struct Quest;
 
 namespace standin {
 
+inline constexpr int32_t Chapters = 5;
+inline constexpr int32_t AreasInChapter = 14;
+inline constexpr int32_t VoidFloors = 50;
+
+/// A reward of this `Group` is given for the first win only. Of any other group but 0, one reward is picked.
+inline constexpr int32_t FirstWinGroup = -1;
+
 inline constexpr std::array<int32_t, 14> PlayableHeroes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 34, 59, 60, 79};
 /// A new account's line-up and its deck of white cards. The first battle's guide counts on this order.
 inline constexpr std::array<int32_t, 3> StarterHeroes{4, 3, 9};
@@ -47,8 +54,8 @@ struct Tables {
     model::Shared<model::Hero> NewHero(int32_t id, int32_t level = 1) const;
     model::Shared<model::Equipment> NewEquipment(int32_t id, model::ColorLevel color) const;
 
-    /// Changes whenever the content does.
-    std::string Version;
+    /// Raise it with any change to the content, or clients keep their cached copy.
+    static constexpr const char* Version = "1";
     Table<model::Card> Cards;
     /// Heroes and monsters 0 to 79, then the summons.
     Table<model::Hero> Heroes;
