@@ -8,14 +8,16 @@ namespace engine {
 
 class FramePainter;
 class Registry;
+struct Bitmap;
 struct CustomArea;
 struct WorldFrame;
 
 namespace gl {
+class RenderTarget;
 struct Surface;
-}
+}  // namespace gl
 
-/// Draws the 3D world. It touches GL only in its two drawing calls.
+/// Draws the 3D world. It touches GL only when asked to draw.
 class WorldRenderer : public Service {
 public:
     WorldRenderer();
@@ -29,10 +31,13 @@ public:
     /// Fills the surface with what the main camera sees. Without one it draws nothing and gives false.
     bool Draw(const gl::Surface& surface);
     /// Draws a frame over what the interface has drawn in the area so far.
-    void DrawOver(WorldFrame& frame, const CustomArea& area);
+    void DrawOver(WorldFrame& frame, const CustomArea& area, bool smoothsEdges);
+    /// A frame on transparency, with smooth edges.
+    Bitmap Photograph(WorldFrame& frame, int width, int height);
 
 private:
     FramePainter& Painter();
+    const gl::RenderTarget& PaintEnlarged(WorldFrame& frame, int width, int height, int factor, Color background);
 
     std::unique_ptr<FramePainter> _painter;
 };

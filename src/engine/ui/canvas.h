@@ -41,6 +41,8 @@ public:
     Box* HitTest(Vec2 point);
     /// Presses that land on no box. A click is a press that ends without having been dragged.
     Event<const Press&> WorldDown, WorldDrag, WorldUp, WorldClick;
+    /// Every press, with its point and whether it lands on a box.
+    Event<Vec2, bool> AnyDown;
     /// For the click sound: the player has used a control, whose `sound` attribute is given (empty by default).
     Event<const std::string&> ControlUsed;
 

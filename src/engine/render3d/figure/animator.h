@@ -15,6 +15,7 @@ namespace engine {
 struct AnimationClip;
 struct AnimatorController;
 struct AnimatorRule;
+enum class AnimatorCause;
 
 /// Plays key-framed clips, chosen by a `<Controller>` from the parameters that code sets. It moves the bones of its
 /// node's `Figure`, or else the nodes below it, in the world or in the interface.
@@ -37,7 +38,7 @@ public:
     float GetFloat(std::string_view name) const;
 
     /// Starts a clip now, whatever the controller says. Tells whether there is such a clip.
-    bool Play(std::string_view clip);
+    bool Play(std::string_view name);
     /// Empty while none plays.
     const std::string& CurrentClip() const { return _playing.Name; }
 
@@ -56,11 +57,12 @@ private:
         std::string Name;
         std::shared_ptr<const AnimationClip> Clip;
         float Time = 0;
+        /// Unlike the time, it never wraps or stops.
+        float Age = 0;
     };
 
     struct Signal {
-        enum class Kind { Trigger, Reset, Value };
-        Kind Is = Kind::Trigger;
+        AnimatorCause Is;
         std::string Name;
         float Value = 0;
     };
@@ -71,12 +73,14 @@ private:
         Vec3 Position{0};
         Quat Rotation{1, 0, 0, 0};
         Vec3 Scale{1};
+        float Opacity = 1;
     };
 
+    void Step(float seconds);
     std::shared_ptr<const AnimationClip> FindClip(std::string_view name) const;
     bool Matches(const AnimatorRule& rule, const Signal& signal) const;
     void Obey(const Signal& signal);
-    void Request(const std::string& clip);
+    void Request(const std::string& name);
     void Advance(float seconds);
     void ApplyPoses();
     void MoveNode(const std::string& name, const BonePose& pose);
@@ -88,8 +92,8 @@ private:
     /// The loop that a passing clip returns to.
     std::string _restingClip;
     bool _isFinal = false;
-    std::map<std::string, BonePose> _poses;
-    std::map<std::string, BonePose> _fadingFrom;
+    NamedPoses _poses;
+    NamedPoses _fadingFrom;
     std::map<std::string, MovedNode> _movedNodes;
 };
 

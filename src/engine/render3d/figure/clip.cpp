@@ -86,6 +86,18 @@ AnimationClip::AnimationClip(const Element& clip)
     for (ClipTrack& track : Tracks) CloseEnds(track, *this, ease);
 }
 
+void AnimationClip::Sample(float time, const Skeleton* skeleton, NamedPoses& poses) const {
+    for (const ClipTrack& track : Tracks) {
+        if (skeleton && track.Target.ends_with('s') && skeleton->Find(track.Target) < 0) {
+            const std::string stem = track.Target.substr(0, track.Target.size() - 1);
+            track.Apply(time, false, poses[stem + 'L']);
+            track.Apply(time, true, poses[stem + 'R']);
+        } else {
+            track.Apply(time, false, poses[track.Target]);
+        }
+    }
+}
+
 void ReadClips(const Element& holder, AnimationClips& clips) {
     for (const Element& child : holder.Children) {
         if (child.Tag != "clip") continue;

@@ -40,6 +40,9 @@ struct AnimationClip {
 
     explicit AnimationClip(const Element& clip);
 
+    /// Sets what its tracks drive. With a skeleton, a track for "arms" moves "armL", and "armR" as its mirror image.
+    void Sample(float time, const Skeleton* skeleton, NamedPoses& poses) const;
+
     float Length = 1;
     /// The seconds over which it takes over from the clip before.
     float Fade = 0.1f;

@@ -46,7 +46,6 @@ protected:
     void OnLateFrame() override;
 
 private:
-    void Dress();
     std::vector<Mat4> BoneFrames() const;
 
     std::string _key;

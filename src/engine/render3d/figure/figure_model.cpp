@@ -3,10 +3,27 @@
 #include <fmt/format.h>
 
 #include "engine/content/content_library.h"
+#include "engine/content/layout_expander.h"
+#include "engine/render3d/figure/animator_controller.h"
 #include "engine/render3d/mesh/shape_reader.h"
 #include "engine/render3d/reading.h"
 
 namespace engine {
+namespace {
+
+/// A text that is the same for two elements exactly when their data children are.
+std::string Contents(const Element& holder) {
+    std::string text;
+    for (const Element& child : holder.Children) {
+        if (IsNodeTag(child.Tag)) continue;
+        text += '<' + child.Tag;
+        for (const auto& entry : child.Entries()) text += ' ' + entry.Name + '=' + entry.Value;
+        text += Contents(child) + '>';
+    }
+    return text;
+}
+
+}  // namespace
 
 FigureModel::FigureModel(const FigureLook& look) {
     std::vector<const Element*> layers = Lineage("Figure", look.Key);
@@ -57,7 +74,7 @@ void FigureModel::Wear(Element shape) {
 void FigureModel::ReadSettings(const Attributes& settings) {
     Scale = settings.Float("scale", 1);
     Opacity = settings.Float("opacity", 1);
-    ShadowRadius = settings.Float("shadow", 0.55f);
+    ShadowRadius = settings.Float("shadow", 0.42f);
     Rim = _palette.Resolve(settings.Text("rim", "#00000000"));
     FaceBone = Bones.Require(settings.Text("faceBone", "root"));
     FaceCenter = settings.GetVec3("faceAt");
@@ -90,15 +107,20 @@ std::shared_ptr<const FigureModel> ModelLibrary::FigureOf(const FigureLook& look
     return model;
 }
 
+std::shared_ptr<const AnimatorController> ModelLibrary::ControllerOf(std::string_view key) {
+    std::shared_ptr<const AnimatorController>& controller = _controllers[std::string{key}];
+    if (!controller) controller = std::make_shared<AnimatorController>(key);
+    return controller;
+}
+
 std::shared_ptr<const Mesh> ModelLibrary::MeshOf(const Element& holder) {
-    std::shared_ptr<const Mesh>& known = _meshes[&holder];
+    std::shared_ptr<const Mesh>& known = _meshes[Contents(holder)];
     if (known) return known;
     known = std::make_shared<Mesh>();
     Palette palette;
     palette.AddFrom(holder);
     Mesh mesh;
     ShapeReader reader{mesh, std::move(palette)};
-    for (const std::string& key : holder.Words("parts")) reader.AddPart(key);
     reader.AddChildren(holder);
     return known = std::make_shared<Mesh>(std::move(mesh));
 }

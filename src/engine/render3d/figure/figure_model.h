@@ -14,6 +14,8 @@
 
 namespace engine {
 
+struct AnimatorController;
+
 /// Which `<Figure>` to show, and how it is dressed.
 struct FigureLook {
     std::string Key;
@@ -70,12 +72,14 @@ private:
 class ModelLibrary : public Service {
 public:
     std::shared_ptr<const FigureModel> FigureOf(const FigureLook& look);
-    /// The shapes of an element that lives as long as the world. Throws `ContentError` once, then is empty.
+    std::shared_ptr<const AnimatorController> ControllerOf(std::string_view key);
+    /// The shapes inside an element; equal ones give the same mesh. Throws `ContentError` once, then is empty.
     std::shared_ptr<const Mesh> MeshOf(const Element& holder);
 
 private:
     std::map<FigureLook, std::shared_ptr<const FigureModel>> _figures;
-    std::map<const Element*, std::shared_ptr<const Mesh>> _meshes;
+    std::map<std::string, std::shared_ptr<const AnimatorController>> _controllers;
+    std::map<std::string, std::shared_ptr<const Mesh>> _meshes;
 };
 
 }  // namespace engine

@@ -57,6 +57,12 @@ int Skeleton::Opposite(int bone) const {
     return twin < 0 ? bone : twin;
 }
 
+void Skeleton::Assign(const NamedPoses& named, std::vector<BonePose>& poses) const {
+    for (const auto& [name, pose] : named) {
+        if (const int bone = Find(name); bone >= 0) poses.at(bone) = pose;
+    }
+}
+
 std::vector<Mat4> Skeleton::Frames(std::span<const BonePose> poses) const {
     std::vector<Mat4> frames;
     frames.reserve(_bones.size());

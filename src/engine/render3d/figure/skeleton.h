@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ struct BonePose {
     Vec3 Scale{1};
     float Opacity = 1;
 };
+
+using NamedPoses = std::map<std::string, BonePose>;
 
 /// A rigid piece of a figure, or a named point on one.
 struct Bone {
@@ -44,6 +47,8 @@ public:
     /// "armR" for "armL" and the reverse; the bone itself if it has no such twin.
     int Opposite(int bone) const;
 
+    /// Puts each pose in the place of the bone of its name, if there is one.
+    void Assign(const NamedPoses& named, std::vector<BonePose>& poses) const;
     /// Each bone's frame in the figure's space. Bones beyond `poses` are at rest.
     std::vector<Mat4> Frames(std::span<const BonePose> poses = {}) const;
 

@@ -23,7 +23,7 @@ float HashOf(Vec3 point) {
 void MeshVertex::SetNormal(Vec3 normal) {
     const float length = glm::length(normal);
     const Vec3 scaled = length > 0 ? normal * (127 / length) : Vec3{0, 127, 0};
-    for (int axis = 0; axis < 3; ++axis) PackedNormal[axis] = static_cast<int8_t>(std::lround(scaled[axis]));
+    for (int axis = 0; axis < 3; ++axis) PackedNormal[axis] = static_cast<uint8_t>(scaled[axis] + 128.5f);
 }
 
 void MeshVertex::SetColor(Vec3 color) {

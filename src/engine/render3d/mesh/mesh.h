@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/render/bitmap.h"
 #include "engine/scene/math.h"
 
 namespace engine {
@@ -26,13 +28,14 @@ float HashOf(Vec3 point);
 /// A corner of a flat face, as the GPU reads it.
 struct MeshVertex {
     Vec3 Position{0};
-    std::array<int8_t, 3> PackedNormal{};
+    /// 128 stands for zero.
+    std::array<uint8_t, 3> PackedNormal{};
     uint8_t Bone = 0;
     std::array<uint8_t, 3> PackedColor{};
     /// At 255 neither light nor fog changes the colour.
     uint8_t Glow = 0;
 
-    Vec3 Normal() const { return Vec3{PackedNormal[0], PackedNormal[1], PackedNormal[2]} / 127.0f; }
+    Vec3 Normal() const { return (Vec3{PackedNormal[0], PackedNormal[1], PackedNormal[2]} - 128.0f) / 127.0f; }
     Vec3 GetColor() const { return Vec3{PackedColor[0], PackedColor[1], PackedColor[2]} / 255.0f; }
     void SetNormal(Vec3 normal);
     void SetColor(Vec3 color);
@@ -46,6 +49,14 @@ struct Halo {
     int Bone = 0;
 };
 
+/// Light and shade laid on a mesh from above.
+struct LightMap {
+    /// Along x and z.
+    Rect Area;
+    /// Mid grey changes nothing.
+    Bitmap Pixels;
+};
+
 /// The corners of a convex polygon, anticlockwise as seen from outside.
 using Face = std::vector<Vec3>;
 
@@ -56,6 +67,7 @@ struct Mesh {
     std::vector<MeshVertex> Vertices;
     std::vector<uint32_t> Indices;
     std::vector<Halo> Halos;
+    std::optional<LightMap> Light;
 
     /// Takes one colour for each corner. A face without area is dropped.
     void AddFace(const Face& face, std::span<const Vec3> colors, float glow = 0, int bone = 0);

@@ -14,7 +14,11 @@ class Shape : public Drawable {
 public:
     void Submit(WorldFrame& frame) override;
 
+protected:
+    void Configure(const Attributes& attributes) override;
+
 private:
+    float _shadowRadius = 0;
     std::shared_ptr<const Mesh> _mesh;
 };
 

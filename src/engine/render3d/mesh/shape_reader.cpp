@@ -31,7 +31,7 @@ ShapeReader::ShapeReader(Mesh& mesh, Palette palette, const Skeleton* skeleton)
     : _mesh(mesh), _palette(std::move(palette)), _skeleton(skeleton) {}
 
 bool ShapeReader::IsShape(const Element& element) {
-    constexpr std::array<std::string_view, 5> otherData{"palette", "bone", "clip", "on", "costume"};
+    constexpr std::array<std::string_view, 6> otherData{"emit", "palette", "bone", "clip", "on", "costume"};
     return !IsNodeTag(element.Tag) && std::ranges::count(otherData, element.Tag) == 0;
 }
 
@@ -43,10 +43,6 @@ void ShapeReader::AddChildren(const Element& holder) {
     for (const Element& child : holder.Children) {
         if (IsShape(child)) Add(child);
     }
-}
-
-void ShapeReader::AddPart(std::string_view key) {
-    Add(Element{"use", {{"part", std::string{key}}}});
 }
 
 void ShapeReader::MoveToBone(std::string_view name, Context& context) const {

@@ -19,7 +19,6 @@ public:
     void Add(const Element& shape);
     /// Every child that is one of those.
     void AddChildren(const Element& holder);
-    void AddPart(std::string_view key);
 
     static bool IsShape(const Element& element);
 

@@ -1,0 +1,116 @@
+#include "engine/render3d/gpu/flat_pass.h"
+
+#include <fmt/format.h>
+
+#include "engine/render3d/mesh/mesh.h"
+#include "engine/render3d/particles/sprite_sheet.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view VertexShader = R"(
+layout(location = 0) in vec4 clip;
+layout(location = 1) in vec4 vertexColor;
+layout(location = 2) in vec2 vertexPoint;
+out vec4 color;
+out vec2 point;
+void main() {
+    color = vertexColor;
+    point = vertexPoint;
+    gl_Position = clip;
+})";
+
+gl::Program Painting(std::string_view expression) {
+    return {VertexShader, fmt::format("uniform sampler2D image; in vec4 color; in vec2 point; out vec4 pixel;\n"
+                                      "void main() {{ pixel = {}; }}",
+                                      expression)};
+}
+
+constexpr int SheetPixels = SpriteSheet::Columns * SpriteSheet::CellPixels;
+constexpr float FarthestDepth = 0.999999f;
+
+}  // namespace
+
+FlatPass::FlatPass()
+    : _plain(Painting("color")),
+      _masked(Painting("color * texture(image, point).a")),
+      _textured(Painting("color * texture(image, point)")),
+      _sheet(SheetPixels, SheetPixels),
+      _isInSheet(static_cast<size_t>(SpriteSheet::Columns) * SpriteSheet::Columns) {
+    _array.Attach(
+        _buffer, sizeof(Vertex),
+        {{0, 4, offsetof(Vertex, Clip)}, {1, 4, offsetof(Vertex, Color)}, {2, 2, offsetof(Vertex, TexturePoint)}});
+}
+
+void FlatPass::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    _vertices.insert(_vertices.end(), {a, b, c, a, c, d});
+}
+
+void FlatPass::Flush(const gl::Program& program) {
+    if (_vertices.empty()) return;
+    program.Use();
+    _buffer.Upload(_vertices, gl::Buffer::Usage::EveryFrame);
+    _array.Draw(0, _vertices.size());
+    _vertices.clear();
+}
+
+void FlatPass::DrawGradient(glm::ivec2 cells, const std::function<Vec4(Vec2)>& colorAt) {
+    std::vector<Vertex> below, above;
+    for (int y = 0; y <= cells.y; ++y) {
+        below = std::exchange(above, {});
+        for (int x = 0; x <= cells.x; ++x) {
+            const Vec2 point = Vec2{x, y} / Vec2{cells} * 2.0f - 1.0f;
+            above.push_back({{point, FarthestDepth, 1}, colorAt(point)});
+            if (x == 0 || y == 0) continue;
+            if (below[x - 1].Color.a + below[x].Color.a + above[x].Color.a + above[x - 1].Color.a > 0) {
+                AddQuad(below[x - 1], below[x], above[x], above[x - 1]);
+            }
+        }
+    }
+    Flush(_plain);
+}
+
+void FlatPass::DrawSky(const Projection& view, const Atmosphere& air) {
+    const Mat4 clipToWorld = glm::inverse(view.WorldToClip);
+    DrawGradient({14, 28}, [&](Vec2 point) {
+        const Vec4 world = clipToWorld * Vec4{point, 0.9f, 1};
+        return Vec4{air.SkyColor(glm::normalize(Vec3{world} / world.w - view.Eye)), 1};
+    });
+}
+
+void FlatPass::DrawVignette() {
+    DrawGradient({16, 10}, [](Vec2 point) {
+        return Vec4{0.02f, 0.02f, 0.07f, 1} *
+               (0.42f * glm::smoothstep(0.8f, 1.5f, glm::length(point * Vec2{1, 0.92f})));
+    });
+}
+
+void FlatPass::DrawSprites(const Projection& view, std::span<const SpriteDraw> sprites) {
+    for (const SpriteDraw& sprite : sprites) {
+        const glm::ivec2 cell = glm::ivec2{sprite.Sprite % SpriteSheet::Columns, sprite.Sprite / SpriteSheet::Columns} *
+                                SpriteSheet::CellPixels;
+        if (!_isInSheet[sprite.Sprite]) _sheet.Upload(World::Get<SpriteSheet>().Paint(sprite.Sprite), cell.x, cell.y);
+        _isInSheet[sprite.Sprite] = true;
+
+        const Vec4 color = Vec4{Rgb(sprite.Tint), 1 - sprite.Glow} * sprite.Tint.A;
+        const Vec4 center = view.WorldToClip * Vec4{sprite.Center, 1};
+        const Vec4 right = view.WorldToClip * Vec4{sprite.Right, 0}, up = view.WorldToClip * Vec4{sprite.Up, 0};
+        const auto corner = [&](float x, float y) {
+            // Half a pixel inside the cell, so that no neighbour bleeds in.
+            const Vec2 pixel = Vec2{cell} + 0.5f + (Vec2{x, -y} + 1.0f) * ((SpriteSheet::CellPixels - 1) / 2.0f);
+            return Vertex{center + right * x + up * y, color, pixel / float{SheetPixels}};
+        };
+        AddQuad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
+    }
+    _sheet.Bind();
+    Flush(_masked);
+}
+
+void FlatPass::DrawTexture(const gl::Texture& texture, float opacity) {
+    const auto corner = [&](float x, float y) { return Vertex{{x * 2 - 1, y * 2 - 1, 0, 1}, Vec4{opacity}, {x, y}}; };
+    AddQuad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
+    texture.Bind();
+    Flush(_textured);
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/render3d/gpu/mesh_pass.h"
+
+#include <fmt/format.h>
+
+#include "engine/render3d/mesh/mesh.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view VertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 normalAndBone;
+layout(location = 2) in vec4 colorAndGlow;
+layout(location = 3) in mat4 toWorld;
+layout(location = 7) in vec4 tint;
+layout(location = 8) in vec4 overlay;
+layout(location = 9) in vec4 rim;
+uniform mat4 worldToClip;
+uniform vec3 eye, towardsSun, sunlight, skyLight, groundLight, fog, fogRange;
+out vec4 color;
+#ifdef JOINTED
+uniform mat4 bones[BONES];
+#endif
+#ifdef LIGHT_MAPPED
+uniform vec4 lightArea;
+out vec2 lightPoint;
+#endif
+
+void main() {
+    vec4 point = vec4(position, 1.0);
+    vec3 normal = normalAndBone.xyz - 128.0;
+#ifdef JOINTED
+    mat4 bone = bones[int(normalAndBone.w)];
+    point = bone * point;
+    normal = mat3(bone) * normal;
+#endif
+    point = toWorld * point;
+    normal = normalize(mat3(toWorld) * normal);
+
+    vec3 light = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) + sunlight * max(dot(normal, towardsSun), 0.0);
+    vec3 lit = colorAndGlow.rgb * tint.rgb * mix(light, vec3(1.0), colorAndGlow.a);
+#ifdef JOINTED
+    float edge = 1.0 - max(dot(normal, normalize(eye - point.xyz)), 0.0);
+    lit = mix(lit, overlay.rgb, overlay.a) + rim.rgb * (rim.a * edge * edge);
+#endif
+    float depth = clamp((length(point.xz) - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
+    float haze = depth * (2.0 - depth) * fogRange.z * (1.0 - colorAndGlow.a);
+    color = vec4(min(mix(lit, fog, haze), 1.0), 1.0) * tint.a;
+#ifdef LIGHT_MAPPED
+    lightPoint = (position.xz - lightArea.xy) / lightArea.zw;
+#endif
+    gl_Position = worldToClip * point;
+})";
+
+constexpr std::string_view FragmentShader = R"(
+in vec4 color;
+out vec4 pixel;
+#ifdef LIGHT_MAPPED
+uniform sampler2D lightMap;
+in vec2 lightPoint;
+#endif
+
+void main() {
+#ifdef LIGHT_MAPPED
+    pixel = color * vec4(texture(lightMap, lightPoint).rgb * 2.0, 1.0);
+#else
+    pixel = color;
+#endif
+})";
+
+gl::Program Variant(std::string_view name) {
+    const std::string defines = fmt::format("#define {}\n#define BONES {}\n", name, Mesh::MaxBones);
+    return {defines + std::string{VertexShader}, defines + std::string{FragmentShader}};
+}
+
+}  // namespace
+
+struct MeshPass::Uploaded {
+    gl::Buffer Vertices;
+    gl::Buffer Indices{gl::Buffer::Kind::Indices};
+    gl::VertexArray Array;
+    std::optional<gl::Texture> Light;
+};
+
+MeshPass::MeshPass() : _rigid(Variant("RIGID")), _jointed(Variant("JOINTED")), _lightMapped(Variant("LIGHT_MAPPED")) {}
+MeshPass::~MeshPass() = default;
+
+void MeshPass::Begin(const Projection& view, const Atmosphere& air) {
+    std::erase_if(_uploads, [](const auto& upload) { return upload.first.expired(); });
+    for (const gl::Program* program : {&_rigid, &_jointed, &_lightMapped}) {
+        program->Use();
+        program->Set("worldToClip", view.WorldToClip);
+        program->Set("eye", view.Eye);
+        program->Set("towardsSun", air.TowardsSun);
+        program->Set("sunlight", air.Sunlight);
+        program->Set("skyLight", air.SkyLight);
+        program->Set("groundLight", air.GroundLight);
+        program->Set("fog", air.Fog);
+        program->Set("fogRange", air.FogRange);
+    }
+}
+
+const MeshPass::Uploaded& MeshPass::Upload(const std::shared_ptr<const Mesh>& mesh) {
+    std::unique_ptr<Uploaded>& upload = _uploads[mesh];
+    if (upload) return *upload;
+    using Type = gl::Attribute::Type;
+    upload = std::make_unique<Uploaded>();
+    upload->Vertices.Upload(mesh->Vertices, gl::Buffer::Usage::Static);
+    upload->Indices.Upload(mesh->Indices, gl::Buffer::Usage::Static);
+    upload->Array.Attach(upload->Vertices, sizeof(MeshVertex),
+                         {{0, 3, offsetof(MeshVertex, Position)},
+                          {1, 4, offsetof(MeshVertex, PackedNormal), Type::Byte},
+                          {2, 4, offsetof(MeshVertex, PackedColor), Type::Fraction}});
+    for (int column = 0; column < static_cast<int>(sizeof(MeshInstance) / sizeof(Vec4)); ++column) {
+        upload->Array.Attach(_instances, sizeof(MeshInstance), {{3 + column, 4, column * sizeof(Vec4)}},
+                             gl::VertexArray::Rate::PerInstance);
+    }
+    upload->Array.AttachIndices(upload->Indices);
+    if (mesh->Light)
+        upload->Light.emplace(mesh->Light->Pixels.Width, mesh->Light->Pixels.Height).Upload(mesh->Light->Pixels);
+    return *upload;
+}
+
+void MeshPass::Draw(std::span<const MeshDraw> draws) {
+    std::vector<MeshInstance> instances;
+    for (size_t i = 0; i < draws.size(); ++i) {
+        const MeshDraw& draw = draws[i];
+        instances.push_back(draw.Instance);
+        if (draw.Bones.empty() && i + 1 < draws.size() && draws[i + 1].Model == draw.Model) continue;
+
+        const Uploaded& upload = Upload(draw.Model);
+        _instances.Upload(instances, gl::Buffer::Usage::EveryFrame);
+        if (!draw.Bones.empty()) {
+            _jointed.Use();
+            _jointed.Set("bones", std::span{draw.Bones});
+        } else if (upload.Light) {
+            const Rect& area = draw.Model->Light->Area;
+            _lightMapped.Use();
+            _lightMapped.Set("lightArea", Vec4{area.Origin(), area.Size()});
+            upload.Light->Bind();
+        } else {
+            _rigid.Use();
+        }
+        upload.Array.DrawIndexed(0, draw.Model->Indices.size(), instances.size());
+        instances.clear();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+
+#include "engine/render/gl/gl.h"
+#include "engine/render3d/view/world_frame.h"
+
+namespace engine {
+
+/// Draws lit meshes. Light and fog are worked out for each vertex, which leaves the fragments almost free.
+class MeshPass {
+public:
+    MeshPass();
+    ~MeshPass();
+
+    /// Also frees what it holds for meshes that have gone.
+    void Begin(const Projection& view, const Atmosphere& air);
+    /// Neighbours that are the same rigid mesh share a draw call.
+    void Draw(std::span<const MeshDraw> draws);
+
+private:
+    struct Uploaded;
+
+    const Uploaded& Upload(const std::shared_ptr<const Mesh>& mesh);
+
+    gl::Program _rigid;
+    gl::Program _jointed;
+    gl::Program _lightMapped;
+    gl::Buffer _instances;
+    std::map<std::weak_ptr<const Mesh>, std::unique_ptr<Uploaded>, std::owner_less<>> _uploads;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <random>
+#include <vector>
+
+#include "engine/render3d/mesh/palette.h"
+#include "engine/render3d/scenery/terrain.h"
+
+namespace engine {
+
+struct Atmosphere;
+
+/// The meshes that the layers of a biome grow from a seed; always the same for the same seed.
+class Landscape {
+public:
+    /// Throws `ContentError`.
+    Landscape(const std::vector<const Element*>& layers, int seed);
+
+    /// Gives the ground the shadows of the props, and the light of their halos.
+    void CastShadows(const Atmosphere& air);
+
+    Mesh Ground;
+    Mesh Props;
+
+private:
+    float Pick(Vec2 range);
+    void Place(const Element& place);
+    void Scatter(const Element& scatter);
+    void AddRidge(const Element& ridge);
+    bool Claim(Vec2 point, float radius);
+
+    int _seed;
+    std::mt19937 _random;
+    Palette _palette;
+    Terrain _terrain;
+    /// The props with the faces that only the sun sees.
+    Mesh _whole;
+    /// The x, z and radius of what stands so far.
+    std::vector<Vec3> _taken;
+};
+
+}  // namespace engine

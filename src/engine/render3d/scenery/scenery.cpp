@@ -1,0 +1,54 @@
+#include "engine/render3d/scenery/scenery.h"
+
+#include "engine/render3d/reading.h"
+#include "engine/render3d/scenery/landscape.h"
+#include "engine/render3d/view/world_frame.h"
+#include "engine/render3d/world_renderer.h"
+#include "engine/scene/instantiate.h"
+
+namespace engine {
+
+void Scenery::Configure(const Attributes& attributes) {
+    Drawable::Configure(attributes);
+    for (const std::string& key : attributes.Words("biome")) {
+        for (const Element* layer : Lineage("Biome", key)) _layers.push_back(layer);
+    }
+    _layers.push_back(GetNode().Source());
+    std::string atmosphere;
+    for (const Element* layer : _layers) {
+        atmosphere = layer->Text("atmosphere", atmosphere);
+        if (layer->Has("weather")) _effects = layer->Words("weather");
+    }
+    _air = Atmosphere::Named(atmosphere);
+    _seed = attributes.Int("seed");
+}
+
+void Scenery::OnCreate() {
+    for (const std::string& effect : _effects)
+        Instantiate("Particles", {{"effect", effect}}, GetNode()).Layer = GetNode().Layer;
+}
+
+void Scenery::Submit(WorldFrame& frame) {
+    frame.Air = _air;
+    frame.HasSky = true;
+    if (!_ground) {
+        // Faulty content is reported once, and then leaves the land empty.
+        _ground = _props = std::make_shared<Mesh>();
+        Landscape land{_layers, _seed};
+        if (World::Get<WorldRenderer>().QualityLevel > 0) land.CastShadows(_air);
+        _ground = std::make_shared<Mesh>(std::move(land.Ground));
+        _props = std::make_shared<Mesh>(std::move(land.Props));
+    }
+    for (const auto& mesh : {_props, _ground}) frame.Add({mesh, {GetNode().WorldMatrix(), Tint}});
+}
+
+void Lighting::Configure(const Attributes& attributes) {
+    _air = Atmosphere::Named(attributes.Text("atmosphere"));
+    Tint.A = attributes.Float("strength", 1);
+}
+
+void Lighting::Submit(WorldFrame& frame) {
+    frame.Moods.emplace_back(_air, Tint.A);
+}
+
+}  // namespace engine

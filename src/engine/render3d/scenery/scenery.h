@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render3d/view/atmosphere.h"
+#include "engine/render3d/view/drawable.h"
+
+namespace engine {
+
+struct Element;
+struct Mesh;
+
+/// The land that `<Biome>` entries grow from a seed, with its sky, light and weather. It is two draw calls, and is
+/// built when it is first drawn.
+class Scenery : public Drawable {
+public:
+    void Submit(WorldFrame& frame) override;
+
+protected:
+    void Configure(const Attributes& attributes) override;
+    void OnCreate() override;
+
+private:
+    std::vector<const Element*> _layers;
+    std::vector<std::string> _effects;
+    int _seed = 0;
+    Atmosphere _air;
+    std::shared_ptr<const Mesh> _ground;
+    std::shared_ptr<const Mesh> _props;
+};
+
+/// Blends the light, fog and sky of its view towards an `<Atmosphere>`, by the opacity of its tint.
+class Lighting : public Drawable {
+public:
+    void Submit(WorldFrame& frame) override;
+
+protected:
+    void Configure(const Attributes& attributes) override;
+
+private:
+    Atmosphere _air;
+};
+
+}  // namespace engine

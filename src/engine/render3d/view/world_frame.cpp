@@ -1,0 +1,34 @@
+#include "engine/render3d/view/world_frame.h"
+
+#include "engine/render3d/mesh/mesh.h"
+#include "engine/render3d/particles/sprite_sheet.h"
+
+namespace engine {
+
+void WorldFrame::Add(MeshDraw draw) {
+    const Mat4& toWorld = draw.Instance.ToWorld;
+    for (const Halo& halo : draw.Model->Halos) {
+        const Mat4 frame = draw.Bones.empty() ? toWorld : toWorld * draw.Bones[halo.Bone];
+        const float radius = halo.Radius * glm::length(Vec3{frame[0]});
+        const Vec3 center = TransformPoint(frame, halo.Position);
+        // Brought forward, so that the shape that glows does not cut it.
+        const Vec3 front = MoveTowards(center, View.Eye, radius / 2);
+        const Color tint = halo.Tint * draw.Instance.Tint * Color::White.WithAlpha(0.7f);
+        Sprites.push_back({front, View.Right * radius, View.Up * radius, tint, 0.85f, SpriteSheet::Glow});
+    }
+    if (!draw.Model->Indices.empty()) Meshes.push_back(std::move(draw));
+}
+
+void WorldFrame::AddShadow(Vec3 center, float radius, float opacity) {
+    constexpr Vec3 ClearOfTheFloor{0, 0.04f, 0};
+    const Color tint{0.03f, 0.04f, 0.1f, 0.5f * opacity};
+    Shadows.push_back({center + ClearOfTheFloor, {radius, 0, 0}, {0, 0, -radius}, tint, 0, SpriteSheet::Shadow});
+}
+
+Atmosphere WorldFrame::FinalAir() const {
+    Atmosphere air = Air;
+    for (const auto& [mood, share] : Moods) air.BlendTowards(mood, share);
+    return air;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render3d/view/atmosphere.h"
+#include "engine/render3d/view/projection.h"
+
+namespace engine {
+
+struct Halo;
+struct Mesh;
+
+/// One copy of a mesh, as the GPU reads it.
+struct MeshInstance {
+    Mat4 ToWorld{1};
+    Color Tint;
+    Color Overlay = Color::Clear;
+    Color Rim = Color::Clear;
+};
+
+struct MeshDraw {
+    std::shared_ptr<const Mesh> Model;
+    MeshInstance Instance;
+    /// Empty for a rigid mesh.
+    std::vector<Mat4> Bones;
+};
+
+/// A flat picture of the sprite sheet, spanning `Center` plus and minus `Right` and `Up`.
+struct SpriteDraw {
+    Vec3 Center{0};
+    Vec3 Right{0};
+    Vec3 Up{0};
+    Color Tint;
+    /// 0 covers what is behind, as paint does; 1 adds to it, as light does.
+    float Glow = 0;
+    int Sprite = 0;
+};
+
+/// All that one view shows in one frame. Nothing in it needs GL.
+struct WorldFrame {
+    /// The mesh with its halos.
+    void Add(MeshDraw draw);
+    /// A soft shadow on the level ground under a point.
+    void AddShadow(Vec3 center, float radius, float opacity);
+    /// With the moods blended in.
+    Atmosphere FinalAir() const;
+
+    Projection View;
+    Atmosphere Air;
+    /// Laid over `Air`, each by its share, whichever came first.
+    std::vector<std::pair<Atmosphere, float>> Moods;
+    bool HasSky = false;
+    std::vector<MeshDraw> Meshes;
+    /// Drawn before the sprites.
+    std::vector<SpriteDraw> Shadows;
+    std::vector<SpriteDraw> Sprites;
+};
+
+}  // namespace engine
