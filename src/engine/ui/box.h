@@ -54,7 +54,8 @@ public:
     /// the presses on it if it has a background or a `PointerHandler`.
     void SetBlocks(bool blocks) { _blocks = blocks; }
 
-    // Geometry is in interface units and as of the last layout; `Canvas::Update` brings that up to date.
+    // Geometry is in interface units and as of the last layout, which `ScreenRect` and `Canvas::Update` bring up to
+    // date.
 
     /// Where layout put it, from its parent's top left corner.
     const Rect& LayoutRect() const { return _rect; }
@@ -104,6 +105,9 @@ protected:
     /// What is wrong with how it looks, for `Canvas::FindFaults`; empty if nothing.
     virtual std::string Fault() const { return {}; }
 
+    /// Whether some of a rectangle of the box lies outside the screen, or outside the surface that the box flows in.
+    bool SpillsOut(Rect local) const;
+
     Canvas& GetCanvas() const { return _canvas; }
     const std::vector<Box*>& ChildBoxes() const { return _children; }
     void SetClips(bool clips) { _clips = clips; }
@@ -144,6 +148,7 @@ private:
     bool _clips = false;
     bool _isGrey = false;
     bool _isTicking = false;
+    bool _isUnsettled = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Attributes;
+class DrawList;
 
 enum class Flow { Stack, Row, Column, Grid };
 enum class Align { Start, Center, End, Stretch };
@@ -74,6 +75,7 @@ struct BoxStyle {
 struct Surface {
     /// With a prefix such as "selected", reads `selectedBackground` and so on.
     void Read(const Attributes& attributes, std::string_view prefix = {});
+    void Paint(DrawList& list, const Rect& rect) const;
     bool IsFilled() const { return Top.A > 0 || Bottom.A > 0; }
 
     Color Top = Color::Clear;

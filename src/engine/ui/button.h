@@ -91,6 +91,8 @@ private:
     float _iconSize = 0;
     /// How far it has given way, from 0 to 1.
     float _depth = 0;
+    bool _showsNodes = false;
+    bool _hidesNodes = false;
     bool _isPressed = false;
     bool _isSelected = false;
 };

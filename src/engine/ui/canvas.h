@@ -54,7 +54,7 @@ public:
 
     /// The boxes that the player can see, in the order drawn.
     std::vector<Box*> VisibleBoxes();
-    /// One line for each visible text that overflows its box, picture that is missing or control that is off screen.
+    /// One line for each visible text or control that overflows its box or the screen, and each missing picture.
     std::vector<std::string> FindFaults();
 
     void OnFrameEnd() override;
@@ -63,6 +63,9 @@ private:
     friend class Box;
 
     void Animate(float seconds);
+    void NoteOrderChange();
+    /// The part of `Update` that runs no code of the game.
+    void LayOut();
 
     std::unique_ptr<BoxTree> _tree;
     std::unique_ptr<InputRouter> _input;
@@ -70,11 +73,13 @@ private:
     std::function<std::string(const std::string&)> _translator;
     std::vector<Handle<Box>> _unsettled;
     std::vector<Handle<Box>> _ticking;
+    Vec2 _pixelSize{1280, 720};
     Vec2 _size{1280, 720};
     float _pixelsPerUnit = 1;
     bool _needsLayout = true;
     bool _needsPaint = true;
-    bool _isUpdating = false;
+    bool _isWalking = false;
+    bool _isSettling = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/option_list.h"
 #include "engine/ui/toggle.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ public:
     Event<int> OnValueChanged;
 
     void SetOptions(std::vector<std::string> options);
-    const std::vector<std::string>& Options() const { return _options; }
+    const std::vector<std::string>& Options() const { return _options.Names; }
     int Value() const { return _value; }
     void SetValue(int index, Notify notify = Notify::Yes);
 
@@ -21,16 +22,16 @@ protected:
     void Configure(const Attributes& attributes) override;
     void OnDisable() override;
     void OnClicked() override;
+    void Paint(DrawList& list, const Rect& rect) override;
     void Retranslate() override;
 
 private:
-    std::string TextOf(int index) const;
+    void PlaceList(Box& list);
     void CloseList();
 
-    std::vector<std::string> _options;
+    OptionList _options;
     Handle<Node> _list;
     int _value = 0;
-    bool _areOptionsStatic = false;
 };
 
 }  // namespace engine

@@ -61,6 +61,9 @@ private:
     size_t OffsetAt(Vec2 local) const;
     Rect CaretRect(size_t offset) const;
     void ShowText();
+    void Blur();
+    std::string_view Selection() const;
+    Vec2 TextOrigin() const;
 
     std::string _text;
     Handle<Label> _label, _placeholder;

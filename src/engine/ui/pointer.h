@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/scene/math.h"
@@ -39,19 +41,22 @@ public:
     virtual bool OnWheel(float) { return false; }
 };
 
+/// The node's enabled handlers.
+std::vector<PointerHandler*> HandlersOn(const Node& node);
+
 /// The pointer as events, for code that lives on another node. It takes drags only if something listens to them.
 class PointerEvents : public Component, public PointerHandler {
 public:
     Event<const Press&> Down, Exit, Up, Click, BeginDrag, Drag, EndDrag;
 
-    void OnPointerDown(const Press& event) override { Down(event); }
-    void OnPointerExit(const Press& event) override { Exit(event); }
-    void OnPointerUp(const Press& event) override { Up(event); }
-    void OnPointerClick(const Press& event) override { Click(event); }
+    void OnPointerDown(const Press& press) override { Down(press); }
+    void OnPointerExit(const Press& press) override { Exit(press); }
+    void OnPointerUp(const Press& press) override { Up(press); }
+    void OnPointerClick(const Press& press) override { Click(press); }
     bool WantsDrag(const Press&) override { return !(BeginDrag.IsEmpty() && Drag.IsEmpty() && EndDrag.IsEmpty()); }
-    void OnBeginDrag(const Press& event) override { BeginDrag(event); }
-    void OnDrag(const Press& event) override { Drag(event); }
-    void OnEndDrag(const Press& event) override { EndDrag(event); }
+    void OnBeginDrag(const Press& press) override { BeginDrag(press); }
+    void OnDrag(const Press& press) override { Drag(press); }
+    void OnEndDrag(const Press& press) override { EndDrag(press); }
 };
 
 }  // namespace engine

@@ -30,9 +30,9 @@ public:
     /// Moves there over a few frames; a press stops it.
     void GlideTo(Vec2 offset);
 
-    bool WantsDrag(const Press& event) override;
+    bool WantsDrag(const Press& press) override;
     void OnBeginDrag(const Press&) override;
-    void OnDrag(const Press& event) override;
+    void OnDrag(const Press& press) override;
     void OnEndDrag(const Press&) override;
     void OnPressWithin() override;
     bool OnWheel(float notches) override;

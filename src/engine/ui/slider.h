@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/option_list.h"
 #include "engine/ui/toggle.h"
 
 namespace engine {
@@ -21,21 +22,23 @@ public:
     void SetOptions(std::vector<std::string> options);
     int Index() const;
 
-    void OnPointerUp(const Press& event) override;
-    void OnPointerClick(const Press& event) override { MoveKnobTo(event); }
-    bool WantsDrag(const Press& event) override;
-    void OnDrag(const Press& event) override { MoveKnobTo(event); }
+    void OnPointerClick(const Press& press) override;
+    bool WantsDrag(const Press& press) override;
+    void OnDrag(const Press& press) override { MoveKnobTo(press); }
 
 protected:
     void Configure(const Attributes& attributes) override;
     void Paint(DrawList& list, const Rect& rect) override;
+    void Retranslate() override;
 
 private:
     Rect Track() const;
-    void MoveKnobTo(const Press& event);
-    void ShowOption();
+    void MoveKnobTo(const Press& press);
+    void UseOptions(OptionList options);
 
-    std::vector<std::string> _options;
+    OptionList _options;
+    LabelStyle _optionStyle;
+    Surface _track, _knob;
     Handle<Label> _optionLabel;
     Color _fill;
     float _min = 0, _max = 1, _step = 0, _value = 0;

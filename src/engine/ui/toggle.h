@@ -24,6 +24,8 @@ protected:
 private:
     enum class Mark { None, Check, Radio };
 
+    Surface _markSurface;
+    Color _markColor;
     Mark _mark = Mark::None;
 };
 

@@ -50,6 +50,7 @@ private:
         int Lanes = 1;
         Vec2 Cell{0};
         Vec2 Pitch{0};
+        Vec2 Start{0};
         Vec2 Extent{0};
     };
 
@@ -57,6 +58,7 @@ private:
     Vec2 PlaceOf(int index) const;
     Box& TakeCell();
     void ShowItems(int first, int end);
+    void KeepCellsInOrder();
 
     Prefab<> _template;
     std::function<Node&(Node&)> _factory;
@@ -67,6 +69,7 @@ private:
     Rect _room;
     int _count = 0;
     bool _isStale = false;
+    bool _namesTemplate = false;
 };
 
 }  // namespace engine
