@@ -12,14 +12,13 @@
 #include "model/records/equip_profile.h"
 #include "model/records/equipment.h"
 #include "model/records/hero.h"
+#include "model/records/hero_inn.h"
 #include "model/records/player_skill_tree.h"
+#include "model/records/quest.h"
 #include "model/rows/queryable.h"
 
 namespace model {
 
-struct HeroInn;
-struct Quest;
-struct Reward;
 struct SimplePlayer;
 
 /// A player's account, collections and progress. The servers send it whole, and the client replaces its copy whole.
