@@ -5,12 +5,14 @@
 #include <exception>
 
 #include "tools/bench/figure.h"
+#include "tools/bench/interface_figures.h"
 #include "tools/bench/transport_figures.h"
 
 namespace {
 
 bench::Figures AllFigures() {
     bench::Figures figures;
+    bench::AddInterfaceFigures(figures);
     bench::AddTransportFigures(figures);
     return figures;
 }

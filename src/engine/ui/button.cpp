@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr float dimmedOpacity = 0.5f;
+constexpr float dimmedOpacity = 0.62f;
 constexpr float pressSeconds = 0.06f;
 /// How far each end of a pressed button gives.
 constexpr float pressInset = 3;

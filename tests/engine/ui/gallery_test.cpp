@@ -30,7 +30,7 @@ constexpr std::string_view gallery = R"xml(
         <Image icon="two-coins" color="gold" size="26"/>
         <Label class="figure right" text="128,450" grow="1"/>
       </Row>
-      <Button slot="header" class="icon" icon="envelope"><Badge/></Button>
+      <Button slot="header" class="icon" icon="cancel"><Badge/></Button>
       <Column class="card" width="420" gap="8">
         <Row><Label class="heading" text="Controls" grow="1"/><Label class="figure quiet" text="9 / 22"/></Row>
         <RadioGroup>
@@ -70,7 +70,7 @@ constexpr std::string_view gallery = R"xml(
         <Row gap="16" align="stretch">
           <ScrollView class="well" scroll="horizontal" grow="2">
             <GalleryCard zoom="0.7"/>
-            <MenuButton icon="anvil" text="Blacksmith"><Badge/></MenuButton>
+            <MenuButton icon="gladius" text="Blacksmith"><Badge/></MenuButton>
             <Image class="framed" picture="GalleryFire" size="72"/>
             <Spinner/>
             <Button class="large" icon="crossed-swords" text="Battle"/>
