@@ -1,0 +1,16 @@
+#include "standin/features.h"
+
+namespace standin {
+
+void AddFeatures(Realm& realm) {
+    AddSite(realm);
+    AddContentHost(realm);
+    AddSignInService(realm);
+    AddLoginRequests(realm);
+    AddCalendar(realm);
+    AddAccountLoad(realm);
+    AddProfileRequests(realm);
+    AddQuestNotices(realm);
+}
+
+}  // namespace standin

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace standin {
+
+class Realm;
+
+/// Registers every handler, hook and timer. A feature is one file with one function, named here and called there.
+void AddFeatures(Realm& realm);
+
+void AddSite(Realm& realm);
+void AddContentHost(Realm& realm);
+void AddSignInService(Realm& realm);
+void AddLoginRequests(Realm& realm);
+void AddCalendar(Realm& realm);
+void AddAccountLoad(Realm& realm);
+void AddProfileRequests(Realm& realm);
+void AddQuestNotices(Realm& realm);
+
+}  // namespace standin
