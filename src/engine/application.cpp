@@ -12,8 +12,8 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/atlas.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/interface_renderer.h"
+#include "engine/render/mesh2d.h"
 #include "engine/render3d/world_renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
@@ -28,6 +28,8 @@ using Clock = std::chrono::steady_clock;
 /// After a stall, game time moves on by this much at most, so that nothing leaps.
 constexpr float longestFrame = 1.0f / 3;
 constexpr int fallbackFrameRate = 60;
+/// Even a still screen is drawn this often, since the system may have discarded the window's pixels.
+constexpr double longestUndrawn = 0.25;
 
 Canvas& SizedCanvas() {
     Canvas& canvas = World::Get<Canvas>();
@@ -37,11 +39,14 @@ Canvas& SizedCanvas() {
 
 gl::Surface Render() {
     const gl::Surface surface = World::Get<Window>().BeginFrame();
-    Canvas& canvas = SizedCanvas();
     World::Get<Atlas>().Trim();
+    const DrawList* interface = nullptr;
+    Guarded("painting the interface", [&] { interface = &SizedCanvas().Draw(); });
     surface.Clear(Color::Black);
-    Guarded("drawing the world", [&] { World::Get<WorldRenderer>().Draw(surface); });
-    Guarded("drawing the interface", [&] { World::Get<InterfaceRenderer>().Draw(canvas.Draw(), surface); });
+    if (!interface || !interface->Geometry().IsOpaque) {
+        Guarded("drawing the world", [&] { World::Get<WorldRenderer>().Draw(surface); });
+    }
+    if (interface) World::Get<InterfaceRenderer>().Draw(*interface, surface);
     return surface;
 }
 
@@ -73,12 +78,23 @@ void Application::Run() {
         const Clock::time_point now = Clock::now();
         for (const InputEvent& event : window.Poll()) Send(event);
         Step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), longestFrame));
-        if (window.IsShown()) Draw();
+        if (window.IsShown() && NeedsDrawing()) Draw();
 
         const int rate = _world.TargetFrameRate > 0 ? _world.TargetFrameRate : fallbackFrameRate;
         due = std::max(due + Clock::duration{std::chrono::seconds{1}} / rate, Clock::now());
         std::this_thread::sleep_until(due);
     }
+}
+
+bool Application::NeedsDrawing() {
+    bool isUnchanged = false;
+    Guarded("painting the interface", [&] {
+        const Mesh2d& mesh = SizedCanvas().Draw().Geometry();
+        isUnchanged = std::exchange(_drawnRevision, mesh.Revision) == mesh.Revision && mesh.IsStill();
+    });
+    if (isUnchanged && _world.UnscaledTime() - _drawnTime < longestUndrawn) return false;
+    _drawnTime = _world.UnscaledTime();
+    return true;
 }
 
 void Application::Send(const InputEvent& event) {

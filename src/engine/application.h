@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -32,7 +33,11 @@ public:
     Bitmap Capture();
 
 private:
+    bool NeedsDrawing();
+
     World _world;
+    uint64_t _drawnRevision = 0;
+    double _drawnTime = 0;
 };
 
 /// The body of `main`, given all of its arguments: reads the options, starts the engine and hands it to `run`. A

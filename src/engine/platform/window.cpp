@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include "engine/platform/device.h"
 #include "engine/platform/input_translator.h"
@@ -32,6 +34,18 @@ void StartVideo(bool isOnScreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw StartError(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
     }
+}
+
+/// Mesa holds memory in its globals, which a leak checker reports as lost once the library has been unloaded.
+void KeepMesaLoaded() {
+    const auto keep = [](dl_phdr_info* library, size_t, void*) {
+        const std::string_view name = library->dlpi_name;
+        if (name.ends_with("_dri.so") || name.find("_mesa.so") != std::string_view::npos) {
+            dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+    };
+    dl_iterate_phdr(keep, nullptr);
 }
 
 GraphicsFacts ReadGraphicsFacts() {
@@ -75,6 +89,7 @@ void Window::Open() {
     if (system->Frame) system->Context.reset(SDL_GL_CreateContext(system->Frame.get()));
     if (!system->Context) throw StartError(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
     _system = std::move(system);
+    KeepMesaLoaded();
     if (!IsOnScreen()) return;
 
     SDL_SetWindowMinimumSize(_system->Frame.get(), std::min(smallestSize.x, size.x), std::min(smallestSize.y, size.y));

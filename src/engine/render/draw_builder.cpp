@@ -45,12 +45,12 @@ bool Transform2d::IsUpright() const {
 }
 
 void DrawBuilder::Reset(Vec2 pixelSize, float pixelsPerUnit) {
-    Now = {{glm::mat2{pixelsPerUnit}}, {Spanning(Vec2{0}, pixelSize)}};
+    _surface = Spanning(Vec2{0}, pixelSize);
+    Now = {{glm::mat2{pixelsPerUnit}}, {_surface}};
     Mesh.Clear();
     AtlasGeneration = World::Get<Atlas>().Generation();
     _saved.clear();
     _pixelsPerUnit = pixelsPerUnit;
-    _surfaceArea = pixelSize.x * pixelSize.y;
 }
 
 void DrawBuilder::Pop() {
@@ -82,6 +82,10 @@ Rect DrawBuilder::Snap(const Rect& rect) const {
 
 void DrawBuilder::Add(const Shape2d& shape) {
     if (shape.Bounds.IsEmpty()) return;
+    if (HidesAll(shape)) {
+        Mesh.Clear();
+        Mesh.IsOpaque = true;
+    }
     const float margin = shape.IsMasked ? std::max(shape.Softness, 1 / Now.ToPixels.Scale()) / 2 : 0;
     const Rect whole = shape.Bounds.Grown(margin);
     const int page = shape.Texture.Page;
@@ -95,6 +99,14 @@ void DrawBuilder::Add(const Shape2d& shape) {
     AddPiece(shape, Spanning({whole.X, middle->Bottom()}, {whole.Right(), whole.Bottom()}), page);
 }
 
+bool DrawBuilder::HidesAll(const Shape2d& shape) const {
+    if (shape.TextureBounds || shape.Radius > 0 || shape.Softness > 0 || IsHollow(shape)) return false;
+    if (Now.IsAdditive || Now.Cut.Sweep || !Now.ToPixels.IsUpright()) return false;
+    const Rect shown = Now.ToPixels.BoundsOf(shape.Bounds).Intersection(Now.Cut.Clip).Grown(0.1f);
+    return std::min(shape.Fill.A, shape.FillEnd.value_or(shape.Fill).A) * Now.Tint.A >= 1 &&
+           shown.Contains(_surface.Origin()) && shown.Contains(_surface.Size());
+}
+
 /// The part clear of edges, corners and border, if it is large enough to treat by itself.
 std::optional<Rect> DrawBuilder::FlatMiddle(const Shape2d& shape, float margin) const {
     // Only on whole pixels do the pieces meet without a seam.
@@ -103,7 +115,8 @@ std::optional<Rect> DrawBuilder::FlatMiddle(const Shape2d& shape, float margin) 
     const float inset = RadiusOf(shape) * 0.3f + shape.BorderWidth + margin;
     const Rect inner = shape.Covered.value_or(shape.Bounds.Grown(-inset)).Intersection(shape.Bounds).Grown(-1 / scale);
     const float pixels = inner.Width * inner.Height * scale * scale;
-    if (inner.IsEmpty() || pixels < (IsHollow(shape) ? hollowPixels : _surfaceArea * plainShare)) return std::nullopt;
+    if (inner.IsEmpty() || pixels < (IsHollow(shape) ? hollowPixels : _surface.Width * _surface.Height * plainShare))
+        return std::nullopt;
     return Snap(inner);
 }
 

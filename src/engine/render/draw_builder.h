@@ -76,13 +76,14 @@ public:
     int AtlasGeneration = -1;
 
 private:
+    bool HidesAll(const Shape2d& shape) const;
     std::optional<Rect> FlatMiddle(const Shape2d& shape, float margin) const;
     void AddPiece(const Shape2d& shape, const Rect& piece, int page);
     Vec4 Premultiplied(Color color) const;
 
     std::vector<State> _saved;
     float _pixelsPerUnit = 1;
-    float _surfaceArea = 0;
+    Rect _surface;
 };
 
 }  // namespace engine

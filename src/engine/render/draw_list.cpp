@@ -13,7 +13,7 @@ constexpr float largestGlyph = 160;
 constexpr float largestIcon = 512;
 constexpr float largestOutline = 16;
 /// Of the shorter side of a backdrop.
-constexpr float iconShare = 0.8f;
+constexpr float iconShare = 0.86f;
 constexpr Color iconShadow = Color::Black.WithAlpha(0.45f);
 
 float RoundUp(float value, float step) {

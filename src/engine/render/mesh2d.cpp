@@ -7,6 +7,8 @@ namespace {
 
 using Polygon = std::vector<Vertex2d>;
 
+uint64_t revisions = 0;
+
 Vec2 PositionOf(const Vertex2d& vertex) {
     return vertex.PositionAndUv;
 }
@@ -37,11 +39,15 @@ Vec2 QuarterTurn(Vec2 direction) {
 }  // namespace
 
 void Mesh2d::Clear() {
-    static uint64_t revisions = 0;
     Vertices.clear();
     Indices.clear();
     Batches.clear();
     Revision = ++revisions;
+    IsOpaque = false;
+}
+
+bool Mesh2d::IsStill() const {
+    return IsOpaque && std::ranges::none_of(Batches, [](const Batch& batch) { return batch.Drawing.has_value(); });
 }
 
 void Mesh2d::AddQuad(std::span<const Vertex2d, 4> corners, int page, const Cutter& cutter) {
@@ -69,6 +75,7 @@ void Mesh2d::AddQuad(std::span<const Vertex2d, 4> corners, int page, const Cutte
 
 void Mesh2d::AddPolygon(std::span<const Vertex2d> corners, int page) {
     if (corners.size() < 3) return;
+    Revision = ++revisions;
     BatchFor(page).IndexCount += (corners.size() - 2) * 3;
     const auto first = static_cast<uint32_t>(Vertices.size());
     Vertices.insert(Vertices.end(), corners.begin(), corners.end());

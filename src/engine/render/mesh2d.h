@@ -60,14 +60,19 @@ struct Mesh2d {
         std::optional<Custom> Drawing;
     };
 
+    /// Whether drawing it again must give the same pixels, whatever lies behind.
+    bool IsStill() const;
+
     void Clear();
     void AddQuad(std::span<const Vertex2d, 4> corners, int page, const Cutter& cutter);
 
     std::vector<Vertex2d> Vertices;
     std::vector<uint32_t> Indices;
     std::vector<Batch> Batches;
-    /// Differs after every clearing, among all meshes.
+    /// Differs after every change, among all meshes.
     uint64_t Revision = 0;
+    /// Whether it hides all that was on the surface before.
+    bool IsOpaque = false;
 
 private:
     void AddPolygon(std::span<const Vertex2d> corners, int page);

@@ -1,0 +1,245 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/platform/window.h"
+#include "engine/render/atlas.h"
+#include "engine/render/interface_renderer.h"
+#include "engine/render/mesh2d.h"
+#include "engine/render/pictures/pictures.h"
+#include "engine/render/text/rich_text.h"
+#include "engine/render/text/text_layout.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color red{1, 0, 0};
+constexpr Color green{0, 1, 0};
+constexpr Color blue{0, 0, 1};
+
+MATCHER_P(Is, color, color.ToHex()) {
+    *result_listener << arg.ToHex();
+    const Vec3 difference = glm::abs(Vec3{arg.R - color.R, arg.G - color.G, arg.B - color.B});
+    return std::max({difference.x, difference.y, difference.z}) < 0.03f;
+}
+
+class Drawing : public EngineTest {
+protected:
+    Drawing() { Begin(); }
+
+    void Begin(float scale = 1) { List.Reset(World::Get<Window>().Size(), scale); }
+
+    Bitmap Render() const {
+        const gl::Surface surface = World::Get<Window>().BeginFrame();
+        surface.Clear(Color::Black);
+        World::Get<InterfaceRenderer>().Draw(List, surface);
+        return surface.Read();
+    }
+
+    /// The bounds of the pixels, near the top left, that are bright in one channel.
+    static Rect InkOf(const Bitmap& bitmap, int channel) {
+        Vec2 low{1e6f}, high{0};
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 500; ++x) {
+                if (bitmap.At(x, y)[channel] < 128) continue;
+                low = glm::min(low, Vec2{x, y});
+                high = glm::max(high, Vec2{x + 1, y + 1});
+            }
+        }
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+
+    DrawList List;
+};
+
+TEST_F(Drawing, RectanglesHaveCornersBordersGradientsAndShadows) {
+    List.AddRect({0, 0, 1280, 720}, {Color::White});
+    List.AddRect({100, 100, 100, 100}, {red, blue, Gradient::Vertical, 20, 4, green, Color::Black, 4, {0, 12}});
+    const Bitmap picture = Render();
+
+    EXPECT_THAT(picture.ColorAt(101, 101), Is(Color::White));
+    EXPECT_THAT(picture.ColorAt(150, 99), Is(Color::White));
+    EXPECT_THAT(picture.ColorAt(150, 100), Is(green));
+    EXPECT_THAT(picture.ColorAt(150, 103), Is(green));
+    EXPECT_THAT(picture.ColorAt(150, 104), Is(Lerp(red, blue, 0.045f)));
+    EXPECT_THAT(picture.ColorAt(150, 175), Is(Lerp(red, blue, 0.75f)));
+    EXPECT_THAT(picture.ColorAt(150, 202), Is(Color::Black));
+    EXPECT_NEAR(picture.ColorAt(150, 212).R, 0.5f, 0.15f);
+}
+
+TEST_F(Drawing, ALargeTranslucentRectangleShowsNoSeamsAtAnyScale) {
+    for (const float scale : {1.0f, 0.667f, 1.37f}) {
+        Begin(scale);
+        List.AddRect({10.3f, 10.3f, 900, 500}, {.Fill = Color::White.WithAlpha(0.5f), .Radius = 12});
+        const Bitmap picture = Render();
+        for (int i = 22; i < 330; ++i) ASSERT_THAT(picture.ColorAt(i, i), Is(Color{0.5f, 0.5f, 0.5f})) << i;
+        for (int i = 16; i < 330; ++i) ASSERT_THAT(picture.ColorAt(i, 200), Is(Color{0.5f, 0.5f, 0.5f})) << i;
+    }
+}
+
+TEST_F(Drawing, OnlyAnOpaqueScreenfulDropsWhatLiesBehind) {
+    const Rect screen{0, 0, 1280, 720};
+    bool wasDrawn = false;
+    List.AddCustom(screen, [&](const CustomArea&) { wasDrawn = true; });
+    List.AddRect(screen, {red, Color::Clear});
+    List.AddRect(screen, {.Fill = red, .Radius = 8});
+    List.AddRect({0, 0, 1279, 720}, {red});
+    for (const auto& change : std::vector<Action>{[&] { List.Fade(0.9f); }, [&] { List.Clip({0, 1, 1280, 720}); }}) {
+        List.Push();
+        change();
+        List.AddRect(screen, {red});
+        List.Pop();
+    }
+    EXPECT_FALSE(List.Geometry().IsOpaque);
+
+    List.AddRect(screen, {blue});
+    EXPECT_TRUE(List.Geometry().IsStill());
+    EXPECT_THAT(Render().ColorAt(0, 0), Is(blue));
+    EXPECT_FALSE(wasDrawn);
+}
+
+TEST_F(Drawing, StateNestsAndIsUndone) {
+    List.Push();
+    List.Translate({100, 0});
+    List.Clip({0, 0, 50, 50});
+    List.Push();
+    List.Fade(0.5f);
+    List.Clip({25, 0, 500, 500});
+    List.AddRect({-100, 0, 400, 400}, {red});
+    List.Pop();
+    List.Greyscale();
+    List.AddRect({0, 0, 10, 10}, {green});
+    List.Pop();
+    List.Rotate(90, {300, 100});
+    List.AddRect({300, 100, 80, 10}, {blue});
+    const Bitmap picture = Render();
+
+    EXPECT_THAT(picture.ColorAt(125, 49), Is(Color{0.5f, 0, 0}));
+    for (const glm::ivec2 out : {glm::ivec2{124, 25}, {150, 25}, {130, 50}}) {
+        EXPECT_THAT(picture.ColorAt(out.x, out.y), Is(Color::Black));
+    }
+    EXPECT_THAT(picture.ColorAt(105, 5), Is(Color{0.59f, 0.59f, 0.59f}));
+    EXPECT_THAT(picture.ColorAt(295, 170), Is(blue));
+}
+
+TEST_F(Drawing, ARadialFillKeepsItsShareOfTheTurn) {
+    struct Case {
+        float Fraction;
+        bool IsClockwise;
+        std::string Quarters;  // clockwise from the top right
+    };
+    for (const auto& [fraction, isClockwise, quarters] : std::vector<Case>{{0, true, "...."},
+                                                                           {0.25f, true, "x..."},
+                                                                           {0.5f, true, "xx.."},
+                                                                           {0.75f, true, "xxx."},
+                                                                           {0.25f, false, "...x"},
+                                                                           {0.75f, false, ".xxx"},
+                                                                           {1, true, "xxxx"}}) {
+        Begin();
+        List.Sweep({50, 50}, fraction, isClockwise);
+        List.AddRect({0, 0, 100, 100}, {red});
+        const Bitmap picture = Render();
+        std::string drawn;
+        for (const glm::ivec2 at : {glm::ivec2{75, 25}, {75, 75}, {25, 75}, {25, 25}}) {
+            drawn += picture.ColorAt(at.x, at.y).R > 0.5f ? 'x' : '.';
+        }
+        EXPECT_EQ(drawn, quarters) << fraction;
+    }
+}
+
+TEST_F(Drawing, TextFillsWhatWasMeasuredInItsMarkupsColourAndSurvivesAClearedAtlas) {
+    const TextLayout text{Rich("<color=#ff0000>HHHH</color>"), {.Size = 40}};
+    for (const float scale : {1.0f, 2.5f}) {
+        World::Get<Atlas>().Clear();
+        EXPECT_TRUE(List.IsStale());
+        Begin(scale);
+        List.AddText({20, 20}, text, {green, blue, 3});
+        const Bitmap picture = Render();
+
+        const Rect ink = InkOf(picture, 0);
+        EXPECT_NEAR(glm::distance(ink.Center() / scale, 20.0f + text.Size() / 2.0f), 0, 1.5f);
+        EXPECT_NEAR(ink.Width / scale, text.Size().x, 8);
+        EXPECT_NEAR(InkOf(picture, 2).Width, ink.Width + 6 * scale, 2);
+        EXPECT_TRUE(InkOf(picture, 1).IsEmpty());
+    }
+}
+
+TEST_F(Drawing, ABackdropFillsAnyBoxAndItsIconKeepsItsShape) {
+    AddContent(R"(<Picture key="P" icon="shield" tint="#ff0000" backdrop="#0000ff" backdrop2="#0000c0"/>)");
+    const auto inkIn = [&](const Rect& box) {
+        Begin();
+        List.AddPicture(box, *World::Get<Pictures>().Get("P"));
+        const Bitmap picture = Render();
+        EXPECT_EQ(InkOf(picture, 2), box);
+        return InkOf(picture, 0);
+    };
+    const Rect inSquare = inkIn({10, 10, 100, 100});
+    const Rect inWide = inkIn({10, 10, 400, 100});
+
+    EXPECT_GT(inSquare.Height, 50);
+    EXPECT_EQ(inWide.Size(), inSquare.Size());
+    EXPECT_NEAR(inWide.Center().x, 210, 2);
+}
+
+TEST_F(Drawing, FiguresArePaintedOnceAndSpillOntoFurtherPages) {
+    int paintings = 0;
+    World::Get<Pictures>().SetFigurePainter([&](const Element& entry, int width, int height) {
+        ++paintings;
+        Bitmap bitmap{width, height};
+        for (size_t i = 0; i < bitmap.Pixels.size(); i += 4) {
+            bitmap.Pixels[i] = static_cast<uint8_t>(entry.Int("figure") * 40);
+            bitmap.Pixels[i + 3] = 255;
+        }
+        return bitmap;
+    });
+    for (int i = 0; i < 6; ++i) AddContent(fmt::format(R"(<Picture key="P{0}" figure="{0}"/>)", i));
+    for (int round = 0; round < 2; ++round) {
+        Begin();
+        for (int i = 0; i < 6; ++i) {
+            List.AddPicture({i * 20.0f, 0, 1100, 700}, *World::Get<Pictures>().Get(fmt::format("P{}", i)));
+        }
+    }
+    const Bitmap picture = Render();
+
+    EXPECT_EQ(paintings, 6);
+    EXPECT_GT(World::Get<Atlas>().PageCount(), 1);
+    for (int i = 0; i < 6; ++i) EXPECT_THAT(picture.ColorAt(i * 20 + 10, 300), Is(Color::Bytes(i * 40, 0, 0)));
+}
+
+TEST_F(Drawing, FaultyPicturesAreLoggedAndNoFileLeavesTheContent) {
+    AddContent(R"(<Picture key="Typo" icon="no-such-icon"/><Picture key="Out" file="../icons.tsv"/>
+                  <Picture key="Rooted" file="/etc/passwd"/>)");
+    for (const char* key : {"Absent", "Typo", "Out", "Rooted"}) {
+        EXPECT_EQ(World::Get<Pictures>().Get(key), nullptr);
+        ExpectError(key);
+    }
+}
+
+TEST_F(Drawing, ClippedCardsShareOneDrawCallAndCustomDrawingKeepsItsPlace) {
+    const TextLayout caption{"Card", {}};
+    for (int i = 0; i < 100; ++i) {
+        const Rect box{i % 10 * 70.0f, i / 10 * 70.0f, 64, 64};
+        List.Push();
+        List.Clip(box.Grown(-2));
+        List.AddRect(box, {.Fill = blue, .Radius = 8, .ShadowColor = Color::Black, .ShadowBlur = 4});
+        List.AddPicture(box, *World::Get<Pictures>().Icon("shield"));
+        List.AddText(box.Origin(), caption);
+        List.Pop();
+    }
+    const uint64_t before = gl::DrawCallCount();
+    Render();
+    EXPECT_EQ(gl::DrawCallCount() - before, 1);
+
+    List.Clip({0, 0, 30, 700});
+    List.AddCustom({10, 10, 50, 50}, [](const CustomArea& area) {
+        EXPECT_EQ(area.Bounds, (PixelRect{10, 10, 50, 50}));
+        EXPECT_EQ(area.Visible, (PixelRect{10, 10, 20, 50}));
+        area.Target.Clear(red);
+    });
+    List.AddRect({0, 0, 5, 5}, {green});
+    const Bitmap picture = Render();
+    EXPECT_THAT(picture.ColorAt(20, 20), Is(red));
+    EXPECT_THAT(picture.ColorAt(2, 2), Is(green));
+}
+
+}  // namespace
+}  // namespace engine
