@@ -6,6 +6,7 @@
 
 #include "tools/bench/figure.h"
 #include "tools/bench/interface_figures.h"
+#include "tools/bench/json_figures.h"
 #include "tools/bench/transport_figures.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 bench::Figures AllFigures() {
     bench::Figures figures;
     bench::AddInterfaceFigures(figures);
+    bench::AddJsonFigures(figures);
     bench::AddTransportFigures(figures);
     return figures;
 }

@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
 #include "model/json/codec.h"
+#include "model/values/utf8.h"
 
 namespace model::json {
 
@@ -45,21 +45,6 @@ private:
 
 namespace {
 
-/// The length of the well-formed UTF-8 sequence of two or more bytes that begins the text, or 0.
-size_t SequenceLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const size_t length = lead < 0xc2 ? 0 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : lead < 0xf5 ? 4 : 0;
-    if (length == 0 || text.size() < length) return 0;
-    char32_t code = lead & (0x7f >> length);
-    for (const char c : text.substr(1, length - 1)) {
-        if ((c & 0xc0) != 0x80) return 0;
-        code = code << 6 | (c & 0x3f);
-    }
-    constexpr std::array<char32_t, 5> lowest{0, 0, 0x80, 0x800, 0x10000};
-    const bool surrogate = code >= 0xd800 && code <= 0xdfff;
-    return code < lowest[length] || code > 0x10ffff || surrogate ? 0 : length;
-}
-
 /// Writes the character that begins the text, which is not plain ASCII, and returns its length.
 size_t WriteSpecial(Writer& writer, std::string_view text) {
     static constexpr std::pair<std::string_view, std::string_view> escapes[] = {
@@ -75,9 +60,9 @@ size_t WriteSpecial(Writer& writer, std::string_view text) {
         return 1;
     }
     // One broken byte would make the peer refuse the whole message.
-    const size_t length = SequenceLength(text);
-    writer.Append(length > 0 ? text.substr(0, length) : "\ufffd");
-    return length > 0 ? length : 1;
+    const auto [length, isValid] = ScanSequence(text);
+    writer.Append(isValid ? text.substr(0, length) : "\ufffd");
+    return length;
 }
 
 bool IsPlain(unsigned char c) {
