@@ -164,7 +164,8 @@ void GiveVeteranProgress(Player& player) {
 PlayerRef MakeNewPlayer() {
     auto player = MakeEmptyAccount();
     for (const int32_t hero : StarterHeroes) GiveHero(*player, hero);
-    for (const int32_t card : StarterCards) GiveCard(*player, card, ColorLevel::White)->DeckId = DeckId::One;
+    for (const int32_t card : StarterCards)
+        GiveCard(*player, card, ColorLevel::White)->DeckId = DeckId::One | DeckId::Two;
     AddDeck(*player, DeckId::One, {StarterHeroes.begin(), StarterHeroes.end()});
     AddDeck(*player, DeckId::Two, {StarterHeroes.begin(), StarterHeroes.end()});
     player->Gold = 5000;

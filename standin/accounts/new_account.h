@@ -4,7 +4,7 @@
 
 namespace standin {
 
-/// A nameless level-1 player with fresh ids, the starting heroes and one deck. `Accounts::Add` keeps it.
+/// A nameless level-1 player with fresh ids, the starting heroes and cards. `Accounts::Add` keeps it.
 PlayerRef MakeNewPlayer();
 
 /// A level-50 player who is past the tutorial and has something to do on every screen. `number` picks the name.
