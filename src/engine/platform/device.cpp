@@ -26,7 +26,7 @@ std::string NewIdentifier() {
 
 std::string FirstLine(const std::filesystem::path& file) {
     const std::string text = ReadFile(file).value_or("");
-    return text.substr(0, text.find('\n'));
+    return {text.begin(), std::find(text.begin(), text.end(), '\n')};
 }
 
 /// The value of the first "name : value" line.

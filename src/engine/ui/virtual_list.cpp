@@ -92,8 +92,7 @@ void VirtualList::Settle() {
     ScrollView::Settle();
     const int along = MainAxis();
     const float start = ScrollOffset()[along] - _room.Origin()[along];
-    // A list that nothing limits is as long as its content, but no more of it than a screenful can show.
-    const float view = std::min(Size()[along], 4 * GetCanvas().Size()[along]);
+    const float view = Size()[along];
     const auto firstOfLine = [this](float line) {
         return std::clamp(static_cast<int>(line) * _lattice.Lanes, 0, _count);
     };
