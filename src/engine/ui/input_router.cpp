@@ -69,6 +69,7 @@ void InputRouter::Begin() {
     _pressed = _chain.empty() ? nullptr : _chain.front();
     _dragged = nullptr;
     if (_focused && _pressed != Handle{_focused->GetNode()}) SetFocus(nullptr);
+    _canvas.AnyDown(_press.Position, !_isOnWorld);
     if (_isOnWorld) _canvas.WorldDown(_press);
     for (const Handle<Node>& node : _chain) {
         for (PointerHandler* handler : HandlersOn(*node)) handler->OnPressWithin();

@@ -16,7 +16,8 @@ layout(location = 7) in vec4 tint;
 layout(location = 8) in vec4 overlay;
 layout(location = 9) in vec4 rim;
 uniform mat4 worldToClip;
-uniform vec3 eye, towardsSun, sunlight, skyLight, groundLight, fog, fogRange;
+uniform vec3 eye, towardsSun, sunlight, skyLight, groundLight, glowLight, fog, fogRange;
+uniform float saturation;
 out vec4 color;
 #ifdef JOINTED
 uniform mat4 bones[BONES];
@@ -38,10 +39,15 @@ void main() {
     normal = normalize(mat3(toWorld) * normal);
 
     vec3 light = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) + sunlight * max(dot(normal, towardsSun), 0.0);
-    vec3 lit = colorAndGlow.rgb * tint.rgb * mix(light, vec3(1.0), colorAndGlow.a);
 #ifdef JOINTED
+    // Figures get a little light from the viewer, so that faces read wherever the sun stands.
     float edge = 1.0 - max(dot(normal, normalize(eye - point.xyz)), 0.0);
+    light += max(1.1 - light, 0.0) * (0.42 - 0.42 * edge);
+    vec3 lit = colorAndGlow.rgb * tint.rgb * mix(light, vec3(1.0), colorAndGlow.a);
     lit = mix(lit, overlay.rgb, overlay.a) + rim.rgb * (rim.a * edge * edge);
+#else
+    vec3 paint = mix(vec3(dot(colorAndGlow.rgb, vec3(0.3, 0.55, 0.15))), colorAndGlow.rgb, saturation);
+    vec3 lit = paint * tint.rgb * mix(light, glowLight, colorAndGlow.a);
 #endif
     float depth = clamp((length(point.xz) - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
     float haze = depth * (2.0 - depth) * fogRange.z * (1.0 - colorAndGlow.a);
@@ -95,6 +101,8 @@ void MeshPass::Begin(const Projection& view, const Atmosphere& air) {
         program->Set("sunlight", air.Sunlight);
         program->Set("skyLight", air.SkyLight);
         program->Set("groundLight", air.GroundLight);
+        program->Set("glowLight", air.GlowLight);
+        program->Set("saturation", air.Saturation);
         program->Set("fog", air.Fog);
         program->Set("fogRange", air.FogRange);
     }

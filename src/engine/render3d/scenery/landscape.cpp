@@ -128,8 +128,8 @@ void Landscape::AddRidge(const Element& ridge) {
     const float step = wave / 5, reach = Terrain::HalfWidthAt(z);
     const auto corner = [&](float x, int row) {
         const Vec3 place{x, row, seed};
-        const float peak = 1 - std::abs(Noise({x / wave, 0}, seed) * 2 - 1);
-        const float crest = glm::mix(heights.x, heights.y, peak * Noise({x / wave * 0.7f, 5}, seed) * 1.4f);
+        const float peak = std::abs(glm::fract(x / wave / 1.3f + Noise({x / wave, 0}, seed) * 0.6f) * 2 - 1);
+        const float crest = glm::mix(heights.x, heights.y, peak * (0.35f + 0.65f * Noise({x / wave * 0.7f, 5}, seed)));
         const float share = (row + (row > 0 ? HashOf(place) * 0.5f - 0.25f : 0)) / Rows;
         return Vec3{x + (HashOf(place + 1.0f) - 0.5f) * step * 0.7f, foot + crest * share,
                     z + depth * (1 - static_cast<float>(row) / Rows + (HashOf(place + 2.0f) - 0.5f) * 0.2f)};

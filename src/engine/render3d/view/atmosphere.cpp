@@ -11,14 +11,16 @@ Atmosphere Atmosphere::Named(std::string_view key) {
     Atmosphere air;
     ReadingAt(*lineage.back(), [&] {
         const std::pair<const char*, Vec3*> colors[]{
-            {"sun", &air.Sunlight}, {"skyLight", &air.SkyLight}, {"groundLight", &air.GroundLight},
-            {"shade", &air.Shade},  {"fog", &air.Fog},           {"horizon", &air.Sky[0]},
-            {"sky", &air.Sky[1]},   {"zenith", &air.Sky[2]},     {"glare", &air.Glare}};
+            {"sun", &air.Sunlight},       {"skyLight", &air.SkyLight}, {"groundLight", &air.GroundLight},
+            {"shade", &air.Shade},        {"fog", &air.Fog},           {"horizon", &air.Sky[0]},
+            {"sky", &air.Sky[1]},         {"zenith", &air.Sky[2]},     {"glare", &air.Glare},
+            {"glowLight", &air.GlowLight}};
         for (const auto& [name, color] : colors) {
             if (settings.Has(name)) *color = Rgb(settings.GetColor(name));
         }
         air.TowardsSun = glm::normalize(settings.GetVec3("sunAt", air.TowardsSun));
         air.TowardsGlare = glm::normalize(settings.GetVec3("glareAt", air.TowardsGlare));
+        air.Saturation = settings.Float("saturation", 1);
         air.FogRange = settings.GetVec3("fogRange", air.FogRange);
         air.SkyRange = settings.GetVec2("skyRange", air.SkyRange);
         RequireAllRead(settings);
@@ -28,9 +30,10 @@ Atmosphere Atmosphere::Named(std::string_view key) {
 
 void Atmosphere::BlendTowards(const Atmosphere& other, float share) {
     for (const auto member : {&Atmosphere::Sunlight, &Atmosphere::SkyLight, &Atmosphere::GroundLight, &Atmosphere::Fog,
-                              &Atmosphere::FogRange, &Atmosphere::Glare}) {
+                              &Atmosphere::FogRange, &Atmosphere::Glare, &Atmosphere::GlowLight}) {
         this->*member = Lerp(this->*member, other.*member, share);
     }
+    Saturation = Lerp(Saturation, other.Saturation, share);
     for (size_t band = 0; band < Sky.size(); ++band) Sky[band] = Lerp(Sky[band], other.Sky[band], share);
 }
 

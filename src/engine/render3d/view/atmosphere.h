@@ -21,6 +21,10 @@ struct Atmosphere {
     /// The light from all around, on faces that look up and on those that look down.
     Vec3 SkyLight{0.64f, 0.67f, 0.76f};
     Vec3 GroundLight{0.5f, 0.46f, 0.48f};
+    /// Multiplies what glows.
+    Vec3 GlowLight{1};
+    /// Below 1 it drains the colour from all but figures.
+    float Saturation = 1;
     /// Multiplies the ground where scenery shades it.
     Vec3 Shade{0.55f, 0.62f, 0.74f};
 

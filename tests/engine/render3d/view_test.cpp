@@ -1,0 +1,117 @@
+#include "engine/render3d/particles/particles.h"
+#include "engine/render3d/view/camera.h"
+#include "engine/render3d/view/collider.h"
+#include "engine/ui/box.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class ViewTest : public EngineTest {
+protected:
+    /// One unit at the origin is 36 on the screen.
+    Camera& Eye =
+        Show("<Camera position='0 0 10' lookAt='0' fov='90' minAspect='1.7' background='black'/>").Get<Camera>();
+};
+
+TEST_F(ViewTest, ProjectsPointsAndCastsRaysBackThroughThem) {
+    const Vec3 point{2, 1, 0};
+    const Vec2 onScreen = Eye.WorldToScreen(point).value();
+    EXPECT_LT(glm::distance(onScreen, Vec2{712, 324}), 0.01f);
+    const Ray ray = Eye.ScreenPointToRay(onScreen);
+    EXPECT_LT(glm::length(glm::cross(point - ray.Origin, ray.Direction)), 0.01f);
+    EXPECT_FALSE(Eye.WorldToScreen({0, 0, 11}));
+
+    Eye.Shake(0.3f);
+    EXPECT_NE(Eye.WorldToScreen(point), onScreen);
+    Run(1);
+    EXPECT_EQ(Eye.WorldToScreen(point), onScreen);
+
+    Resize(800, 800);
+    EXPECT_NEAR(Eye.WorldToScreen({17, 0, 0})->x, 1280, 0.1f) << "a narrow screen keeps the sides in view";
+}
+
+TEST_F(ViewTest, APressGoesToTheNearestColliderThatListensAndIsSeen) {
+    Node& scene = Show(R"(<Node>
+                            <Collider id="Far" size="4"/>
+                            <Collider id="Near" position="0 0 4" rotation="0 45 0" layer="3"/>
+                            <Collider id="Deaf" position="0 0 6"/>
+                            <Collider id="Aside" position="5 0 5"/>
+                          </Node>)");
+    std::vector<std::string> presses;
+    for (const std::string name : {"Far", "Near", "Aside"}) {
+        scene.FindNamed(name)->Get<Collider>().Pressed.Add(scene, [&, name](WorldPress press) {
+            presses.push_back(press.IsOverInterface ? name + " covered" : name);
+        });
+    }
+    const auto pressMiddle = [&] {
+        for (const auto kind : {PointerEvent::Kind::Down, PointerEvent::Kind::Up})
+            App.Send(PointerEvent{kind, {640, 360}});
+    };
+    pressMiddle();
+    Eye.CullingMask = ~(1u << 3);
+    pressMiddle();
+    Show("<Box anchor='fill' background='panel'/>");
+    pressMiddle();
+    EXPECT_THAT(presses, ElementsAre("Near", "Far", "Far covered"));
+}
+
+TEST_F(ViewTest, AnAnchoredBoxFollowsItsPlaceAndHidesBehindTheCamera) {
+    Node& unit = Show("<Node><WorldAnchor id='Bar' position='0 2 0' width='60' height='10'/></Node>");
+    unit.LocalPosition = {5, 0, 0};
+    RunFrames();
+    const Rect rect = Find("#Bar").Get<Box>().ScreenRect();
+    EXPECT_LT(glm::distance(Vec2{rect.Center().x, rect.Bottom()}, Vec2{820, 288}), 1);
+    unit.LocalPosition.z = 20;
+    RunFrames();
+    EXPECT_FALSE(IsVisible("#Bar"));
+}
+
+TEST_F(ViewTest, DrawsEachShapeInItsOwnColourAndOnlyInItsOwnView) {
+    Show(R"(<Node>
+              <Shape position="-4 0 0" color="#ff0000"><box size="2" glow="1"/></Shape>
+              <Shape position="4 0 0" color="#00ff00"><box size="2" glow="1"/></Shape>
+              <Shape position="0 4 0" layer="5"><box size="2" glow="1"/></Shape>
+              <WorldView anchor="top-left" width="200" height="200">
+                <Camera position="0 0 5" lookAt="0"/>
+                <Shape color="#0000ff"><box size="2" glow="1"/></Shape>
+              </WorldView>
+            </Node>)");
+    Eye.CullingMask = 1;
+    const Bitmap picture = App.Capture();
+    EXPECT_EQ(picture.ColorAt(496, 360), Color::Bytes(255, 0, 0));
+    EXPECT_EQ(picture.ColorAt(784, 360), Color::Bytes(0, 255, 0));
+    EXPECT_EQ(picture.ColorAt(100, 100), Color::Bytes(0, 0, 255));
+    EXPECT_EQ(picture.ColorAt(640, 360), Color::Black);
+    EXPECT_EQ(picture.ColorAt(640, 216), Color::Black);
+}
+
+TEST_F(ViewTest, ParticlesBurstPauseAndDieAway) {
+    Node& node = Show(R"(<Particles autoplay="false">
+                           <emit count="5" delay="0.5" life="1"/>
+                           <Particles id="Stream" autoplay="false"><emit rate="10" loop="true" life="1"/></Particles>
+                         </Particles>)");
+    auto& burst = node.Get<Particles>();
+    const auto& stream = node.FindNamed("Stream")->Get<Particles>();
+    EXPECT_FALSE(burst.IsPlaying());
+    burst.Play();
+    Run(0.3f);
+    EXPECT_EQ(burst.ParticleCount(), 0);
+    Run(0.4f);
+    burst.Pause();
+    Run(3);
+    EXPECT_EQ(burst.ParticleCount(), 5);
+
+    burst.Play();
+    Run(3);
+    EXPECT_FALSE(burst.IsPlaying());
+    EXPECT_NEAR(stream.ParticleCount(), 10, 1);
+    burst.Stop();
+    Run(1.2f);
+    EXPECT_FALSE(stream.IsPlaying());
+}
+
+}  // namespace
+}  // namespace engine
