@@ -146,9 +146,9 @@ void GiveVeteranProgress(Player& player) {
     for (const char* tutorial : Tutorials) player.IterateTutorialComplete(tutorial);
     for (const char* cutscene : {"1-1.2", "1-1.4"}) player.IterateCutsceneComplete(cutscene);
 
-    // Each difficulty is under way, with a next stage to open.
-    constexpr std::pair<const char*, int32_t> AreasWon[] = {
-        {"", Chapters * AreasInChapter - 4}, {"-h", 2 * AreasInChapter + 5}, {"-nm", 6}};
+    // Nightmare opens only when all of Hard is won.
+    constexpr int32_t AllAreas = Chapters * AreasInChapter;
+    constexpr std::pair<const char*, int32_t> AreasWon[] = {{"", AllAreas}, {"-h", AllAreas}, {"-nm", 6}};
     for (const auto& [suffix, won] : AreasWon) {
         for (int32_t i = 0; i < won; ++i) {
             MarkWon(player, fmt::format("{}-{}{}", i / AreasInChapter + 1, i % AreasInChapter + 1, suffix),
@@ -156,7 +156,10 @@ void GiveVeteranProgress(Player& player) {
         }
     }
     for (int32_t floor = 1; floor <= 12; ++floor) MarkWon(player, fmt::format("100-3-{}", floor), 0);
-    for (int32_t difficulty = 1; difficulty <= 3; ++difficulty) MarkWon(player, fmt::format("100-4-{}", difficulty), 0);
+    for (const char* day : {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}) {
+        for (const int32_t difficulty : {1, 2})
+            player.IterateStoryComplete(fmt::format("100-4-{}-{}", difficulty, day));
+    }
 }
 
 }  // namespace
