@@ -30,7 +30,7 @@ constexpr std::string_view gallery = R"xml(
         <Image icon="two-coins" color="gold" size="26"/>
         <Label class="figure right" text="128,450" grow="1"/>
       </Row>
-      <Button slot="header" class="icon" icon="cancel"><Badge/></Button>
+      <Button slot="header" class="icon" icon="gloves"><Badge/></Button>
       <Column class="card" width="420" gap="8">
         <Row><Label class="heading" text="Controls" grow="1"/><Label class="figure quiet" text="9 / 22"/></Row>
         <RadioGroup>
@@ -57,7 +57,14 @@ constexpr std::string_view gallery = R"xml(
           <Button class="small" icon="two-coins" text="250"/>
           <Button class="primary" text="Locked" interactable="false" grow="1"/>
         </Row>
-        <Spacer/>
+        <Row grow="1" align="stretch">
+          <WorldView grow="1">
+            <Camera position="0 1.1 4.6" lookAt="0 0.8 0" fov="26"/>
+            <Figure figure="Squire" rotation="0 25 0"/>
+          </WorldView>
+          <Spacer/>
+          <UiParticles effect="FireBurst" unit="40" grow="1"/>
+        </Row>
         <Row gap="12">
           <Button text="Fill the deck automatically" grow="1"/>
           <Button class="primary" text="Set Active" grow="1" shows="#Question"/>
