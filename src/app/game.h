@@ -6,7 +6,10 @@ class Application;
 
 namespace game {
 
-/// Registers the game's components, scenes and handlers, and loads the first scene.
+/// Gives the current world the game's services, components and handlers.
+void InstallGame();
+
+/// Installs the game and loads its first scene.
 void StartGame(engine::Application& application);
 
 }  // namespace game

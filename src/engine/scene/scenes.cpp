@@ -37,6 +37,10 @@ std::shared_ptr<const SceneLoad> Scenes::Begin(std::string key, LoadMode mode, f
     return _loads.emplace_back(std::make_shared<SceneLoad>(SceneLoad{std::move(key), mode, progress}));
 }
 
+void Scenes::Cancel(const SceneLoad& load) {
+    for (const auto& pending : _loads) pending->IsDone |= pending.get() == &load;
+}
+
 void Scenes::KeepAcrossLoads(Node& node) {
     std::erase_if(_kept, [](const auto& kept) { return !kept; });
     _kept.emplace_back(node);

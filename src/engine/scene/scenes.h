@@ -32,6 +32,9 @@ public:
     /// Spread over frames.
     std::shared_ptr<const SceneLoad> LoadAsync(std::string key, LoadMode mode = LoadMode::Replace);
 
+    /// Drops a load that is still under way.
+    void Cancel(const SceneLoad& load);
+
     /// Takes the node out of its scene, so that it lives until it is destroyed itself.
     void KeepAcrossLoads(Node& node);
 

@@ -1,0 +1,5 @@
+// The features that register components and handlers, each with a `Register<Name>(Registrar&)` in its own folder.
+// Included with FEATURE defined.
+
+FEATURE(Core)
+FEATURE(Shell)

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/scenes/connected_manager.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+class CardFull;
+class HeroProfile;
+class HeroSpawner;
+class IntroCameraCallbackListener;
+class LoadingScreen;
+class NotificationPanel;
+class PlayerViewerPopup;
+class QuestObjectPool;
+class ShowCardPackPanel;
+class UiContainer;
+class UpgradeEquipmentNotificationPanel;
+
+/// The home scene's manager: it holds the client's copy of the player, and all that the home screens share.
+class MainScreenManager : public ConnectedManager {
+public:
+    /// Sends a request that has an answer, and shows the overlay until its handler closes it.
+    template <class Model>
+    void Request(const Model& request) {
+        SetLoadingScreen(true);
+        Send(request);
+    }
+    /// Either way the overlay's 30 s time-out starts again.
+    void SetLoadingScreen(bool isOn);
+    /// Dims the home screen behind a panel.
+    void SetPanelScreenFadeout(bool isOn);
+    void DialogActivation(bool isOn) override;
+
+    /// Replaces the client's copy and redraws the header and the counters. A null player is logged and ignored.
+    void SetPlayer(const Shared<model::Player>& player);
+    /// Stands the active deck's heroes on the home screen, in random order.
+    void SetMainScreenHeroes();
+    /// Shows one hero in the first place; 0 is the player's main hero.
+    void SetMainHero(bool casual, int32_t hero, int32_t costume);
+    /// Starts whichever tutorial the player is due.
+    void CheckForMainScreenTutorialEvents();
+    void ChangePPBasedOnQuality();
+
+    static const List<Shared<Hero>>& HeroDb();
+    static const List<Shared<Card>>& CardDb();
+    static const List<Shared<model::Player>>& StoryModeList();
+
+    Handle<game::UiContainer> UiContainer;
+    Handle<game::LoadingScreen> LoadingScreen;
+    Handle<game::NotificationPanel> NotificationPanel, LevelNotificationPanel;
+    Handle<game::UpgradeEquipmentNotificationPanel> UpgradeEquipmentNotificationPanel;
+    Handle<game::ShowCardPackPanel> ShowCardPackPanel;
+    Handle<game::PlayerViewerPopup> PlayerViewerPopup;
+    Handle<game::QuestObjectPool> QuestObjectPool;
+    Handle<game::IntroCameraCallbackListener> IntroCameraCallbackListener;
+    Handle<Node> PanelScreenFadeOut, SeasonalEventBackground, ModelHolder, ShopKeeperHolder;
+    /// The four stands, `HeroPlace` to `HeroPlace4`.
+    std::vector<Handle<HeroSpawner>> HeroPlaces;
+    Prefab<CardFull> CardFullTemplate;
+    Prefab<HeroProfile> HeroProfileTemplate;
+    void WireFields(Wirer& wirer);
+
+    /// Whether the account that the loading scene held has been applied.
+    bool IsLoaded = false;
+    /// The co-op lobby that the player is in, or 0.
+    int64_t LobbyId = 0;
+    /// Each is run, and cleared, by the next account load.
+    Action ResumePlayerProgressCallback;
+    std::function<void(MainScreenManager&)> ResumePlayerProcessCallbackNewManager;
+    /// Run when the server confirms the deck for a battle.
+    Action StartBattleCallback;
+
+    // The last lists received.
+    List<Shared<Social>> SocialList;
+    List<Shared<Leaderboard>> LeaderboardList;
+
+    // The store's banner, as of the last account load.
+    int32_t CardPackBannerType = 0;
+    List<int32_t> CardPackBannerHeroes;
+    String CardPackBannerIcon;
+
+private:
+    void OnStart() override;
+    void Dispatch(IEventFactory& handler, const BaseModel2& message, const Sender& peer) override;
+    void Load();
+    void RejoinLobby();
+
+    bool _firstLoad = true;
+};
+
+}  // namespace game

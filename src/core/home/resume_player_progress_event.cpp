@@ -1,0 +1,92 @@
+#include "core/home/resume_player_progress_event.h"
+
+#include "core/home/intro_camera_callback_listener.h"
+#include "core/home/main_screen_manager.h"
+#include "core/panels/announcement_panel.h"
+#include "core/state/globals.h"
+#include "core/state/resource_consts.h"
+#include "core/translation/translate.h"
+#include "model/records/quest.h"
+#include "ui/shell/shell_widgets.h"
+#include "ui/shell/ui_container.h"
+
+namespace game {
+namespace {
+
+void ShowBadges(const Player& player, UiContainer& shell) {
+    if (player.MailList.Any([](const Shared<Quest>& mail) { return mail && !mail->Claimed; })) {
+        GetNotificationButton(*shell.MailBtn).ShowNotification();
+    }
+    if (player.HeroTicket > 0 || player.PremiumCardPackTicket > 0) {
+        GetNotificationButton(*shell.CardStoreBtn).ShowNotification();
+    }
+    const auto awaitsClaim = [](const Shared<Quest>& quest) { return quest && quest->Complete && !quest->Claimed; };
+    GetNotificationButton(*shell.NewPlayerMissionButton).SetNotification(player.MissionCollection.Any(awaitsClaim));
+}
+
+void HandleStaticData(MainScreenManager& manager) {
+    const ResourceConsts& tables = ResourceConsts::Get();
+    const std::pair<bool, const char*> checks[] = {{tables.NpcList.IsNull(), "Refresh Static Story Mode Data"},
+                                                   {tables.EquipList.IsNull(), "Refresh Static Equipment Data"},
+                                                   {tables.HeroList.IsNull(), "Refresh Static Hero Data"},
+                                                   {tables.CardList.IsNull(), "Refresh Static Card Data"}};
+    for (const auto& [isMissing, type] : checks) {
+        if (!isMissing) continue;
+        const std::string apology =
+            Translate::String("Uh -oh! There seems to be an issue with the data that was just received. \nError Type:");
+        manager.AnnouncementPanel->ShowReconnect(apology + " " + Translate::String(type), true);
+    }
+}
+
+void CopyToGlobals(const Player& player) {
+    Globals& globals = Globals::Get();
+    globals.PlayerName = player.PlayerName;
+    globals.PlayerId = player.AccountId;
+    globals.HeroModelId = player.MainHero;
+    globals.HeroModelCostume = player.MainHeroCostume;
+    globals.Level = player.Level;
+    globals.GuildName = player.GuildName;
+    globals.GuildId = player.GuildId;
+}
+
+void ShowSeasonalEvent(bool isActive, MainScreenManager& manager) {
+    manager.SeasonalEventBackground->SetActive(isActive);
+    manager.UiContainer->SeasonalEventButton->SetActive(isActive);
+}
+
+void RunOneShotCallbacks(MainScreenManager& manager) {
+    if (const Action callback = std::exchange(manager.ResumePlayerProgressCallback, nullptr)) callback();
+    if (const auto callback = std::exchange(manager.ResumePlayerProcessCallbackNewManager, nullptr)) callback(manager);
+}
+
+/// Handles the messages that the server queued while the player was away, and has it drop them.
+void CheckEventList(const List<String>& events, MainScreenManager& manager, const Sender& peer) {
+    if (events.empty()) return;
+    for (const String& text : events) manager.Receive(peer, text);
+    if (peer && !manager.Player->PlayerId.empty()) {
+        Send(ClearPlayerEventsModel{.PlayerId = manager.Player->PlayerId}, *peer);
+    }
+}
+
+}  // namespace
+
+void ResumePlayerProgressEvent::OnHome(const Model& account, const Sender& peer, MainScreenManager& manager) {
+    manager.SetLoadingScreen(false);
+    const Player& player = *account.Player;
+    manager.SetPlayer(account.Player);
+    ShowBadges(player, *manager.UiContainer);
+    HandleStaticData(manager);
+    manager.PlayerName = player.PlayerName;
+    CopyToGlobals(player);
+    manager.CardPackBannerHeroes = account.BannerHeroes;
+    manager.CardPackBannerIcon = account.BannerIcon;
+    manager.CardPackBannerType = account.BannerType;
+    ShowSeasonalEvent(account.SeasonalEventActive, manager);
+    RunOneShotCallbacks(manager);
+
+    const Action checkEvents = [events = player.EventList, &manager, peer] { CheckEventList(events, manager, peer); };
+    IntroCameraCallbackListener& camera = *manager.IntroCameraCallbackListener;
+    camera.HasActivated ? checkEvents() : camera.CallbackAction.Add(manager, checkEvents);
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "core/home/main_screen_manager.h"
+
+namespace game {
+
+void MainScreenManager::CheckForMainScreenTutorialEvents() {}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "core/panels/announcement_panel.h"
+
+#include "core/scenes/scene_loader.h"
+#include "core/translation/translate.h"
+
+namespace game {
+
+void AnnouncementPanel::Show(std::string data) {
+    SetButton(*Ok, Translate::String("Ok"), [this] { Close(); });
+    Cancel->SetActive(false);
+    Present(std::move(data), true);
+}
+
+void AnnouncementPanel::Show(std::string message, Action positiveAction, Action negativeAction, std::string positive,
+                             std::string negative, bool isCancellable) {
+    if (!negativeAction) negativeAction = [this] { Close(); };
+    SetButton(*Ok, positive == "Ok" ? Translate::String(positive) : positive, std::move(positiveAction));
+    SetButton(*Cancel, negative == "Cancel" ? Translate::String(negative) : negative, std::move(negativeAction));
+    if (TapToClose) TapToClose->SetActive(isCancellable);
+    Present(std::move(message), isCancellable);
+}
+
+void AnnouncementPanel::Show(std::string message, Action positiveAction, std::string positiveBtnName, std::string title,
+                             std::string cancel, bool cancellable) {
+    Title->SetText(std::move(title));
+    SetButton(*Ok, std::move(positiveBtnName), std::move(positiveAction));
+    SetButton(*Cancel, cancel, [this] { Close(); });
+    Cancel->SetActive(!cancel.empty());
+    Present(std::move(message), cancellable);
+}
+
+void AnnouncementPanel::ShowReconnect(std::string message, bool cancellable) {
+    const Action reconnect = [] { SceneLoader::LoadEndpoint(SceneEndpoint::Start); };
+    Show(std::move(message), reconnect, Translate::String("Reconnect"), Translate::String("ERROR"), "", cancellable);
+}
+
+void AnnouncementPanel::SetButton(Button& button, std::string label, Action action) {
+    button.SetText(std::move(label));
+    button.OnClick.Clear();
+    if (action) button.SetAction(*this, std::move(action));
+    button.SetActive(true);
+}
+
+void AnnouncementPanel::Present(std::string message, bool isCancellable) {
+    IsCancellable = isCancellable;
+    // The hint of an earlier show must not promise what this one refuses.
+    if (TapToClose && !isCancellable) TapToClose->SetActive(false);
+    Data->SetText(std::move(message));
+    PanelBase::Show();
+}
+
+void AnnouncementPanel::OnPointerClick(const Press&) {
+    if (IsCancellable) Close();
+}
+
+void ShowConnectionDialog(AnnouncementPanel& dialog, ConnectionFault fault) {
+    static constexpr std::array messages{
+        "It appears the internet connection has timed out.\nMessage: Network Error",
+        "It appears the internet connection has timed out.\nMessage: Network Receive Unconnected",
+        "It appears the internet connection has timed out.\nMessage: Peer Disconnected"};
+    dialog.ShowReconnect(Translate::String(messages.at(static_cast<size_t>(fault))), false);
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "core/panels/panel_base.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/home/main_screen_manager.h"
+#include "core/translation/translate.h"
+#include "ui/shell/shell_widgets.h"
+#include "ui/shell/ui_container.h"
+
+namespace game {
+
+void PanelBase::WireFields(Wirer& wirer) {
+    WIRE(Header);
+}
+
+void PanelBase::Show() {
+    GetNode().SetAsLastSibling();
+    if (Header) {
+        Header->Show(_manager.Get());
+        const auto wire = [this](const Handle<Button>& button, void (PanelBase::*action)()) {
+            if (button) button->SetAction(*this, [this, action] { (this->*action)(); });
+        };
+        wire(Header->ExitBtn, &PanelBase::Close);
+        wire(Header->HelpBtn, &PanelBase::OnHelp);
+        wire(Header->MailBtn, &PanelBase::OnMail);
+        wire(Header->InventoryBtn, &PanelBase::OnInventory);
+        wire(Header->NavigationBtn, &PanelBase::OnNavigation);
+    }
+    SetActive(true);
+}
+
+void PanelBase::Show(MainScreenManager& manager) {
+    _manager = manager;
+    Show();
+}
+
+void PanelBase::Close() {
+    if (_manager) _manager->AudioManager->MenuSFX->PlayBackButton();
+    // A close step that fails must not leave the player shut inside the panel.
+    Guarded("closing a panel", [this] { OnClose(); });
+    SetActive(false);
+}
+
+void PanelBase::OnMail() {
+    if (_manager) _manager->UiContainer->MailBtn->Click();
+}
+
+void PanelBase::OnInventory() {
+    if (_manager) _manager->UiContainer->InventoryBtn->Click();
+}
+
+void PanelBase::OnNavigation() {
+    if (_manager) _manager->UiContainer->NavigatorBtn->Click();
+}
+
+void LoadingScreen::Show(float seconds, Action onTimeout) {
+    LoadingTimeout = seconds;
+    _onTimeout = std::move(onTimeout);
+    PanelBase::Show();
+    IsEnabled = true;
+}
+
+void LoadingScreen::OnFrame() {
+    static constexpr std::array captions{"LOADING", "LOADING.", "LOADING..", "LOADING..."};
+    constexpr int framesEach = 10;
+    if (!IsEnabled) return;
+    if (++_loadingTimeKeeper > 4 * framesEach) _loadingTimeKeeper = 0;
+    if (_loadingTimeKeeper == 0 || _loadingTimeKeeper > framesEach) {
+        LoadingText->SetText(Translate::String(captions.at(std::max(_loadingTimeKeeper - 1, 0) / framesEach)));
+    }
+    LoadingTimeout -= DeltaTime();
+    if (LoadingTimeout > 0) return;
+    Close();
+    if (const Action onTimeout = std::exchange(_onTimeout, nullptr)) onTimeout();
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace game {
+
+class MainScreenManager;
+class PanelHeader;
+
+/// A screen that is shown on top of its siblings and hidden when closed. A panel that declares a `Show` of its own
+/// calls one of these from it.
+class PanelBase : public Component {
+public:
+    /// Brings it to the front, wires its header and activates it.
+    virtual void Show();
+    /// Keeps the manager, then runs `Show()`.
+    virtual void Show(MainScreenManager& manager);
+    /// Plays the back sound, runs `OnClose` and deactivates it.
+    void Close();
+
+    OptionalHandle<PanelHeader> Header;
+    void WireFields(Wirer& wirer);
+
+    bool EnableFramerateOverride = false;
+
+protected:
+    virtual void OnClose() {}
+    virtual void OnHelp() {}
+
+    /// Unset in the battle scene, and until a show gives one.
+    Handle<MainScreenManager> _manager;
+
+private:
+    void OnMail();
+    void OnInventory();
+    void OnNavigation();
+};
+
+/// Covers the screen while a request is on its way.
+class LoadingScreen : public PanelBase {
+public:
+    /// Runs its scene's time-out action once `seconds` have passed without a `Close`.
+    void Show(float seconds, Action onTimeout);
+
+    Handle<Label> LoadingText;
+    WIRED(LoadingText)
+
+    /// From its show until its close.
+    bool IsEnabled = false;
+    /// The seconds left.
+    float LoadingTimeout = 0;
+
+private:
+    void OnClose() override { IsEnabled = false; }
+    void OnFrame() override;
+
+    Action _onTimeout;
+    int _loadingTimeKeeper = 0;
+};
+
+}  // namespace game

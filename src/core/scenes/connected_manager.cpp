@@ -1,0 +1,73 @@
+#include "core/scenes/connected_manager.h"
+
+#include "core/net/network_persistor.h"
+#include "core/scenes/scene_loader.h"
+#include "core/state/globals.h"
+#include "core/state/prefs.h"
+#include "engine/platform/window.h"
+#include "engine/render3d/world_renderer.h"
+#include "model/messages/session_messages.h"
+
+namespace game {
+
+void ConnectedManager::WireFields(Wirer& wirer) {
+    WIRE(MainCanvas);
+}
+
+void ConnectedManager::OnCreate() {
+    World::Get<WorldRenderer>().PostProcessing = Prefs::PostProcessing.Get();
+    World::Current().TargetFrameRate = Globals::Get().TargetFramerate;
+    World::Get<Window>().SetKeepAwake(Globals::Get().ScreenTimeout == -1);
+    NetworkPersistor = FindInWorld<game::NetworkPersistor>();
+    if (!NetworkPersistor) {
+        SceneLoader::LoadEndpoint(SceneEndpoint::Start);
+        SetEnabled(false);
+    }
+}
+
+void ConnectedManager::Listen() {
+    NetworkPersistor->Listener = this;
+}
+
+IClientManager& ConnectedManager::NetClient() const {
+    if (!NetworkPersistor->NetClient) throw std::runtime_error("The scene has no connection");
+    return *NetworkPersistor->NetClient;
+}
+
+void ConnectedManager::Receive(const Sender& peer, const std::string& text) {
+    Guarded("message", [&] { Receive(peer, BaseModel2::GetBaseObjectFromString(text)); });
+}
+
+void ConnectedManager::Receive(const Sender& peer, const BaseModel2& message) {
+    const ModelType type = message.ModelType;
+    FirstPeer = peer;
+    LogInfo("{}", EnumName(type));
+    Guarded(EnumName(type), [&] {
+        if (!_cache.contains(type)) _cache.emplace(type, World::Get<ReplyHandlers>().Make(type));
+        Dispatch(*_cache.at(type), message, peer);
+    });
+}
+
+void ConnectedManager::OnNetworkError(const std::string&) {
+    ShowConnectionDialog(*AnnouncementPanel, ConnectionFault::NetworkError);
+}
+
+void ConnectedManager::OnNetworkReceiveUnconnected(const std::string&) {
+    ShowConnectionDialog(*AnnouncementPanel, ConnectionFault::ReceiveUnconnected);
+}
+
+void ConnectedManager::OnPeerDisconnected(const TNetPeer&, const std::string&) {
+    ShowConnectionDialog(*AnnouncementPanel, ConnectionFault::PeerDisconnected);
+}
+
+void ConnectedManager::SaveTutorial(TutorialType type) {
+    Send(TutorialSaveModel{.PlayerId = Player->PlayerId, .Key = EnumName(type)});
+    Player->IterateTutorialComplete(EnumName(type));
+}
+
+void ConnectedManager::SaveCutscene(const std::string& key) {
+    Send(CutsceneSaveModel{.PlayerId = Player->PlayerId, .Key = key});
+    Player->IterateCutsceneComplete(key);
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "core/scenes/manager.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/panels/announcement_panel.h"
+#include "core/state/resource_consts.h"
+
+namespace game {
+
+void IManager::WireFields(Wirer& wirer) {
+    WIRE(AudioManager, AnnouncementPanel);
+}
+
+const List<Shared<Equipment>>& IManager::EquipmentDb() {
+    return ResourceConsts::Get().EquipList;
+}
+
+}  // namespace game

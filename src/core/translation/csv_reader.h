@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace game {
+
+/// Column name to cell.
+using CsvRow = std::map<std::string, std::string, std::less<>>;
+/// Rows by their first cell.
+using CsvTable = std::unordered_map<std::string, CsvRow>;
+
+/// Reads comma-separated text whose first line names the columns.
+namespace CSVReader {
+
+/// Commas between double quotes do not split. Cells lose their outer quotes and every backslash; keys lose every
+/// quote. Of two rows with one key the first counts.
+CsvTable Read(std::string_view data);
+
+}  // namespace CSVReader
+}  // namespace game

@@ -1,0 +1,66 @@
+// Which panels the home screen has, and which button opens each.
+
+#include "core/home/main_screen_manager.h"
+#include "core/panels/notification_panel.h"
+#include "core/translation/translate.h"
+#include "model/messages/guild_messages.h"
+#include "ui/shell/shell_widgets.h"
+#include "ui/shell/ui_container.h"
+
+namespace game {
+namespace {
+
+enum class Backdrop { Unchanged, Dimmed };
+
+struct LevelLock {
+    Handle<LockableButton> UiContainer::*Button;
+    int32_t UnlockLevel;
+    const char* Explanation;
+};
+
+constexpr LevelLock LevelLocks[] = {{&UiContainer::FuseBtn, 5, "Card Fusion unlocks at level 5"},
+                                    {&UiContainer::SkillTreeBtn, 10, "Gem Inscription unlocks at level 10"},
+                                    {&UiContainer::GuildButton, 15, "Guild unlocks at level 15"}};
+
+void RequestGuild(MainScreenManager& manager) {
+    if (manager.Player->GuildId.empty()) {
+        manager.Request(GetAllGuildsModel{});
+    } else {
+        manager.Request(GetGuildModel{.PlayerId = manager.Player->PlayerId});
+    }
+}
+
+}  // namespace
+
+void UiContainer::WireFields(Wirer& wirer) {
+    WIRE(DecksBtn, QuestBtn, HeroesBtn, FuseBtn, EquipFuseBtn, CardStoreBtn, CollectionBtn, StoryBtn, AdventureBtn);
+    WIRE(SettingsBtn, MailBtn, InventoryBtn, NavigatorBtn, SkillTreeBtn, HelpBtn, SocialBtn, LeaderboardBtn);
+    WIRE(GuildButton, HeroInnButton, NewPlayerMissionButton, SeasonalEventButton);
+    WIRE(ExpPercent, PlayerLevel, PlayerName, PlayerProfile, ExpBar);
+}
+
+void UiContainer::Init(MainScreenManager& manager) {
+    const auto opens = [&](Button& button, int sound, Backdrop backdrop, Action show) {
+        button.SetAction(manager, [&manager, sound, backdrop, show = std::move(show)] {
+            Sfx(manager, sound);
+            if (backdrop == Backdrop::Dimmed) manager.SetPanelScreenFadeout(true);
+            show();
+        });
+    };
+    opens(GuildButton->Element(), 0, Backdrop::Unchanged, [&] { RequestGuild(manager); });
+
+    for (const LevelLock& lock : LevelLocks) {
+        (this->*lock.Button)->SetLockClick([&manager, text = lock.Explanation] {
+            Sfx(manager, 0);
+            manager.NotificationPanel->Show(manager, Translate::String("NOTIFICATION"), Translate::String(text));
+        });
+    }
+}
+
+void UiContainer::LockByLevel(int32_t level) const {
+    for (const LevelLock& lock : LevelLocks) {
+        if (level < lock.UnlockLevel) (this->*lock.Button)->Lock(true);
+    }
+}
+
+}  // namespace game

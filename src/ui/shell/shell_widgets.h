@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace game {
+
+class MainScreenManager;
+
+/// A button's red dot, and the highlight with which a tutorial points at it.
+class NotificationButton : public Component {
+public:
+    void SetNotification(bool isShown) { Notification->SetActive(isShown); }
+    void ShowNotification() { SetNotification(true); }
+    void HideNotification() { SetNotification(false); }
+    void ShowFire() { Fire->SetActive(true); }
+    void HideFire() { Fire->SetActive(false); }
+
+    Handle<Node> Notification, Fire;
+    WIRED(Notification, Fire)
+};
+
+/// The badge on the control's own node; throws if it has none.
+NotificationButton& GetNotificationButton(const Component& button);
+
+/// The buttons of a panel's header bar, any of which may be absent.
+class PanelHeader : public Component {
+public:
+    /// Shows the mail badge while the player has any mail. Nothing happens without a manager.
+    void Show(const MainScreenManager* manager) const;
+
+    OptionalHandle<Button> ExitBtn, HelpBtn, MailBtn, InventoryBtn, NavigationBtn;
+    WIRED(ExitBtn, HelpBtn, MailBtn, InventoryBtn, NavigationBtn)
+};
+
+/// Lies over a locked control, and takes its taps.
+class LockBlocker : public Component, public PointerHandler {
+public:
+    void SetOnClick(Action click) { _onClick = std::move(click); }
+
+private:
+    void OnPointerClick(const Press&) override;
+
+    Action _onClick;
+};
+
+/// Keeps the control of its own node unusable, while a tap still gets an explanation.
+class LockableElement : public Component {
+public:
+    void Lock(bool lockMe);
+    void SetLockClick(Action click) { Blocker->SetOnClick(std::move(click)); }
+
+    Handle<LockBlocker> Blocker;
+    WIRED(Blocker)
+};
+
+/// A button with a level lock.
+class LockableButton : public LockableElement {
+public:
+    void SetUnlockedClick(Action click) { Element().SetAction(*this, std::move(click)); }
+    Button& Element() const { return GetNode().Get<Button>(); }
+};
+
+/// A toggle with a level lock.
+class LockableToggle : public LockableElement {
+public:
+    void SetUnlockedClick(std::function<void(bool)> changed);
+    bool IsOn() const { return Element().IsOn(); }
+    void SetOn(bool isOn) const { Element().SetOn(isOn); }
+    Toggle& Element() const { return GetNode().Get<Toggle>(); }
+};
+
+/// Covers a new scene in black, fades in about a second and switches itself off.
+class SceneFadeOut : public Component {
+    void OnCreate() override;
+    void OnFrame() override;
+};
+
+/// Marks a node as decoration.
+class Fluff : public Component {};
+
+/// A button whose decorations can be switched off.
+class FlexibleButton : public Component {
+public:
+    void SetLowQuality() const;
+
+    OptionalHandle<Label> Text;
+    WIRED(Text)
+    std::string Data;
+    CONFIGURED(Data)
+};
+
+/// Lists a scene's decorations by kind, for those who tune its quality.
+class QualityManager : public Component {
+public:
+    std::vector<Handle<Node>> Canvas, Fluff3D, Fluff3D_LoadWhenLowQuality;
+    std::vector<Handle<FlexibleButton>> Buttons;
+    std::vector<Handle<game::Fluff>> Fluff;
+    WIRED(Canvas, Fluff3D, Fluff3D_LoadWhenLowQuality, Buttons, Fluff)
+};
+
+}  // namespace game
