@@ -11,6 +11,7 @@ void AddFeatures(Realm& realm) {
     AddAccountLoad(realm);
     AddProfileRequests(realm);
     AddQuestNotices(realm);
+    AddBattleServer(realm);
 }
 
 }  // namespace standin

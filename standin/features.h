@@ -15,5 +15,6 @@ void AddCalendar(Realm& realm);
 void AddAccountLoad(Realm& realm);
 void AddProfileRequests(Realm& realm);
 void AddQuestNotices(Realm& realm);
+void AddBattleServer(Realm& realm);
 
 }  // namespace standin

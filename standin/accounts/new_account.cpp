@@ -27,7 +27,7 @@ constexpr std::array Tutorials{"FirstBattle", "FirstHero",     "FirstCardpack", 
 
 /// The rest are left for the store and the inn to offer.
 constexpr std::array VeteranHeroes{4, 3, 9, 1, 2, 5, 6, 7, 34, 59};
-constexpr int32_t VeteranTeamSize = 5;
+constexpr int32_t VeteranTeamSize = 4;
 constexpr int32_t DressedHeroes = 7;
 constexpr int32_t TopTier = 5;
 
@@ -88,7 +88,7 @@ void GiveVeteranHeroes(Player& player) {
     const auto* first = VeteranHeroes.begin();
     AddDeck(player, DeckId::One, {first, first + VeteranTeamSize});
     AddDeck(player, DeckId::Two, {first + 2, first + 2 + VeteranTeamSize});
-    AddDeck(player, DeckId::Three, {first + VeteranTeamSize, VeteranHeroes.end()});
+    AddDeck(player, DeckId::Three, {VeteranHeroes.end() - VeteranTeamSize, VeteranHeroes.end()});
     player.DeckCount = player.Decks.Count();
     const auto costume = Tables::Get().Costumes.Find([&](const auto& each) { return each->HeroId == player.MainHero; });
     player.CostumeCollection.Add(costume->Copy());

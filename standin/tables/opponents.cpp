@@ -110,7 +110,7 @@ struct Difficulty {
     int32_t Rank;
 };
 
-constexpr Difficulty Difficulties[] = {{"", 0, 0, 0.08, 0}, {"-h", 14, 0.3, 0.12, 1}, {"-nm", 49, 1.0, 0.15, 2}};
+constexpr Difficulty Difficulties[] = {{"", 0, 0, 0.22, 0}, {"-h", 14, 0.5, 0.25, 1}, {"-nm", 49, 1.6, 0.35, 2}};
 
 /// The heroes who join the player, by the area that brings them.
 const std::pair<std::string_view, int32_t> Companions[] = {{"1-5", 2}, {"2-1", 34}};
@@ -183,7 +183,7 @@ private:
         const Land& land = Lands[floor % Chapters];
         Stage stage = Add(fmt::format("100-3-{}", floor), floor + 2);
         stage.LedBy(41, "Voice of the Void")
-            .Fields(Rotate(land.Monsters, floor, floor < 5 ? 3 : 4), 0.03 * floor)
+            .Fields(Rotate(land.Monsters, floor, floor < 5 ? 3 : 4), 0.055 * floor)
             .Plays(Rotate(land.Cards, floor, 3), Color(floor / 11));
         stage->ShadowPlayerModel = 1;
         stage.Gives(RewardType::Gold, 1000 * floor);
@@ -217,7 +217,7 @@ private:
         stage->Stamina = 10 + 2 * chapter;
         stage->BaseHealth *= 3;
         stage.LedBy(Masters[chapter - 1].first, Masters[chapter - 1].second)
-            .Fields(monsters, 0.15 * chapter)
+            .Fields(monsters, 0.35 * chapter)
             .Plays(land.Cards, Color(chapter - 1))
             .Pays(3, 2);
         stage.GivesPieceOf(FirstSetRun + chapter - 1, ColorLevel::Purple);

@@ -48,8 +48,8 @@ void TestClient::OnNetworkReceive(const TNetPeer& /*peer*/, const std::string& d
     _inbox.push_back(BaseModel2::GetBaseObjectFromString(data));
 }
 
-StandinTest::StandinTest(bool veteran, Protocol transport)
-    : _options{std::filesystem::temp_directory_path() / ("dunmarrow-" + NewGuid()), transport, veteran},
+StandinTest::StandinTest(bool veteran, Protocol transport, double battlePace)
+    : _options{std::filesystem::temp_directory_path() / ("dunmarrow-" + NewGuid()), transport, veteran, battlePace},
       _standin(_options) {}
 
 StandinTest::~StandinTest() {

@@ -84,7 +84,7 @@ private:
 ///     }
 class StandinTest : public testing::Test {
 public:
-    explicit StandinTest(bool veteran = false, Protocol transport = Protocol::Udp);
+    explicit StandinTest(bool veteran = false, Protocol transport = Protocol::Udp, double battlePace = 0);
     ~StandinTest() override;
 
     standin::Realm& Realm() { return _standin->Realm(); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
+#include <utility>
 
 #include "model/messages/battle_messages.h"
 #include "standin/tables/tables.h"
@@ -13,6 +15,7 @@ using namespace model;
 namespace {
 
 constexpr double StrikeSeconds = 0.55;
+constexpr double SecondsPerBlock = 0.18;
 constexpr double CutsceneSeconds = 1.2;
 constexpr int32_t StunCard = 7;
 constexpr int32_t Ryan = 34;
@@ -77,7 +80,7 @@ void Hurt(Field& field, Unit& unit, int32_t damage) {
 }
 
 /// Tells of an attack, with the cutscene of the attacker's class card if that card works through attacks.
-void TellAttack(Field& field, const Unit& attacker, UnitAttackModel attack) {
+void TellAttack(Field& field, Unit& attacker, UnitAttackModel attack) {
     attack.AttackerElementId = attacker.Id();
     attack.MagicAttack = attacker.Hero->IsMagicAttack();
     attack.DontAnimate = !attack.IsMainAttack;
@@ -87,7 +90,9 @@ void TellAttack(Field& field, const Unit& attacker, UnitAttackModel attack) {
         attack.ClassAttackClass = card->Identifier;
     }
     attacker.Hero->HasAttacked = true;
-    field.Tell(attack, attack.DontAnimate ? 0.1 : StrikeSeconds + (attack.ClassAttack ? CutsceneSeconds : 0));
+    const double lead =
+        SecondsPerBlock * std::exchange(attacker.Walked, 0) + (attack.ClassAttack ? CutsceneSeconds : 0);
+    field.Tell(attack, attack.DontAnimate ? 0.1 : lead + StrikeSeconds);
 }
 
 void Drain(Field& field, Unit& attacker, int32_t damage) {
@@ -196,6 +201,7 @@ bool Strike(Field& field, Unit& unit) {
 
 void Upkeep(Field& field, Unit& unit) {
     unit.Hero->HasAttacked = false;
+    unit.Walked = 0;
     if (Wears(unit, EquipStat::Vorash)) {
         const CharacterStatModel& base = *unit.Hero->PostStats;
         unit.Innate.push_back({Trait::Defense, std::max(Card::ApplyPercentage(base.Defense, 3), 1)});

@@ -13,7 +13,8 @@ namespace {
 
 constexpr double SpawnSeconds = 0.5;
 constexpr double CardSeconds = 0.55;
-constexpr double SecondsPerBlock = 0.16;
+constexpr double ClassCardSeconds = 1.4;
+constexpr double StepOffSeconds = 0.12;
 
 void GiveSetBonus(Unit& unit) {
     const auto& bonus = unit.Hero->PostStats->SpecialStatBonus;
@@ -57,8 +58,7 @@ Unit* Field::Find(int32_t elementId) {
 }
 
 bool Field::IsFree(int32_t x, int32_t y) {
-    if (x < 0 || x > LastColumn || y < 0 || y >= Lanes || At(x, y)) return false;
-    return x != 0 && x != LastColumn;
+    return x > 0 && x < LastColumn && y >= 0 && y < Lanes && !At(x, y);
 }
 
 std::vector<Unit*> Field::UnitsOf(Team side) {
@@ -108,10 +108,9 @@ Unit& Field::Spawn(Commander& owner, Shared<Hero> hero, int32_t x, int32_t y) {
 
 void Field::Move(Unit& unit, int32_t x, bool isPushback) {
     if (x == unit.X) return;
-    const int32_t blocks = std::abs(x - unit.X);
+    unit.Walked = std::abs(x - unit.X);
     unit.X = x;
-    Tell(UnitMoveModel{.HeroElementId = unit.Id(), .X = x, .Y = unit.Y, .IsPushback = isPushback},
-         SecondsPerBlock * blocks);
+    Tell(UnitMoveModel{.HeroElementId = unit.Id(), .X = x, .Y = unit.Y, .IsPushback = isPushback}, StepOffSeconds);
 }
 
 void Field::Despawn(Unit& unit) {
@@ -158,7 +157,8 @@ void Field::Heal(Commander& commander, int32_t amount) {
 
 void Field::AddCard(Unit& unit, const Shared<Card>& card) {
     unit.Hero->ActiveCardsInternal.Add(card);
-    Tell(CardActivatedModel{.HeroElementId = unit.Id(), .CardElementId = card->ElementId, .Card = card}, CardSeconds);
+    Tell(CardActivatedModel{.HeroElementId = unit.Id(), .CardElementId = card->ElementId, .Card = card},
+         card->Type == CardType::Class ? ClassCardSeconds : CardSeconds);
     Refresh(unit);
 }
 

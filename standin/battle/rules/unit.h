@@ -52,7 +52,9 @@ struct Unit {
     int32_t Y = 0;
     /// False once it has died or been recalled.
     bool IsPresent = true;
-    /// From skill, gems and equipment.
+    /// How many blocks it has walked this turn and not yet been waited for.
+    int32_t Walked = 0;
+    /// From its nature, gems and equipment.
     std::vector<Effect> Innate;
     Effect Skill{Trait::None, 0};
     std::vector<model::StatusEventTrackerObjectType> Immunities;

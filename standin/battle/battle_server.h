@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "standin/accounts/accounts.h"
+
+namespace model {
+class MultiplayerLobbyObject;
+}
+
+namespace standin {
+
+class Realm;
+
+/// How a battle ended for one of its players.
+struct BattleResult {
+    PlayerRef Player;
+    std::string LevelId;
+    /// A world-boss fight that was seen through counts as won.
+    bool Win = false;
+    int32_t DamageToCommanders = 0;
+};
+
+// A battle fought alone needs no call: the client's create-game request starts it.
+
+/// Starts the battle of a lobby whose members are all ready: call it when `PlayerReady` returns true. For a duel it
+/// also sends the members to the battle server, which `PlayerReady` does itself for the other modes. Two duellists in
+/// one lobby face each other, and one alone faces the computer.
+///
+/// Each member pays on arriving, and one who cannot (see `Level::CanAfford`) or who never arrives forfeits.
+void StartLobbyBattle(Realm& realm, model::MultiplayerLobbyObject& lobby);
+
+/// For rankings and the like. The listener runs after the rewards, and may change the player.
+void OnBattleResult(Realm& realm, std::function<void(const BattleResult&)> listener);
+
+}  // namespace standin
