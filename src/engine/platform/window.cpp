@@ -11,6 +11,13 @@
 #include "engine/platform/options.h"
 #include "engine/render/gl/gl.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// The D-Bus library leaks when SDL looks for the desktop's bus on a display that has none.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 namespace engine {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/content/content_library.h"
 #include "engine/platform/window.h"
 #include "engine/render/atlas.h"
 #include "engine/render/interface_renderer.h"
@@ -203,6 +204,37 @@ TEST_F(Drawing, FiguresArePaintedOnceAndSpillOntoFurtherPages) {
     EXPECT_EQ(paintings, 6);
     EXPECT_GT(World::Get<Atlas>().PageCount(), 1);
     for (int i = 0; i < 6; ++i) EXPECT_THAT(picture.ColorAt(i * 20 + 10, 300), Is(Color::Bytes(i * 40, 0, 0)));
+}
+
+TEST_F(Drawing, AFullAtlasStartsAfreshUnlessOneFrameNeedsItAll) {
+    World::Get<Pictures>().SetFigurePainter([](const Element&, int width, int height) {
+        return Bitmap{width, height};
+    });
+    AddContent(R"(<Picture key="P" figure="Any"/>)");
+    const Picture& figure = *World::Get<Pictures>().Get("P");
+    Atlas& atlas = World::Get<Atlas>();
+    atlas.Trim();
+    for (int frame = 0; frame < 3; ++frame) {
+        for (int page = 0; page < 5; ++page) atlas.Subject(figure, {1100 + page, 1100});
+        atlas.Trim();
+        EXPECT_EQ(atlas.Generation(), 1);
+    }
+}
+
+TEST_F(Drawing, EveryBuiltInPictureResolves) {
+    for (const Element* entry : World::Get<ContentLibrary>().All("Picture")) {
+        EXPECT_NE(World::Get<Pictures>().Get(entry->Text("key")), nullptr);
+    }
+}
+
+TEST(Bitmap, KeepsOpacityThroughAFileAndShrinksToTheMean) {
+    Bitmap bitmap{3, 1};
+    bitmap.Pixels = {240, 0, 0, 255, 0, 60, 0, 120, 0, 0, 0, 0};
+    const TemporaryFolder folder;
+    bitmap.SavePng(folder.Path() / "a.png");
+    EXPECT_EQ(Bitmap::LoadPng(folder.Path() / "a.png").Pixels, bitmap.Pixels);
+    EXPECT_THAT(bitmap.Shrunk(2, 1).Pixels, testing::ElementsAre(160, 20, 0, 210, 0, 20, 0, 40));
+    EXPECT_THROW(Bitmap::LoadPng(folder.Path() / "none.png"), std::runtime_error);
 }
 
 TEST_F(Drawing, FaultyPicturesAreLoggedAndNoFileLeavesTheContent) {
