@@ -111,7 +111,7 @@ Mesh Terrain::Build() const {
             farther.emplace_back(point.x, HeightAt(point), point.y);
             if (column == 0 || nearer.empty()) continue;
             std::array quad{nearer[column - 1], nearer[column], farther[column], farther[column - 1]};
-            if (HashOf(place + 2.0f) < 0.5f) std::ranges::rotate(quad, quad.begin() + 1);
+            if (HashOf(place + 2.0f) < 0.5f) std::rotate(quad.begin(), quad.begin() + 1, quad.end());
             AddTriangle(mesh, {quad[0], quad[1], quad[2]});
             AddTriangle(mesh, {quad[0], quad[2], quad[3]});
         }
