@@ -29,7 +29,7 @@ public:
         // A lobby names its members by their tokens.
         PlayerRef player = _realm.Accounts.FindByPlayerId(order.PlayerId);
         if (!player) player = _realm.Accounts.FindByToken(order.PlayerId);
-        Require(!player.IsNull() && !request.IsSignedIn(), "You are not signed in.");
+        Require(player && !player->Token.empty() && !request.IsSignedIn(), "You are not signed in.");
         Leave(player);
         request.SignIn(player);
         _realm.KeepUp(player);

@@ -63,11 +63,11 @@ TEST(Campaign, EveryKindOfBattlePaysItsOwnRewards) {
     const PlayerRef player = MakeVeteran(0);
     player->ArenaKeys = 1;
     const std::pair<const char*, RewardType> cases[] = {
-        {"5-14", RewardType::Diamonds},   {"100-1", RewardType::Gold},       {"100-2", RewardType::XpPotion},
+        {"4-9-nm", RewardType::Diamonds}, {"100-1", RewardType::Gold},       {"100-2", RewardType::XpPotion},
         {"100-4-4", RewardType::Book},    {"100-3-15", RewardType::GemPack}, {"1-15", RewardType::Equipment},
         {"200-1", RewardType::ArenaToken}};
     for (const auto& [id, reward] : cases) EXPECT_TRUE(Gave(Fight(player, id), reward)) << id;
-    EXPECT_FALSE(Gave(Fight(player, "5-14"), RewardType::Diamonds));
+    EXPECT_FALSE(Gave(Fight(player, "4-9-nm"), RewardType::Diamonds));
     EXPECT_EQ(player->GetStoryComplete("100-4-4-Monday"), 1);
     EXPECT_EQ(player->DailyDungeonTracker.Get("100-3"), 1);
     EXPECT_THROW(Fight(player, "200-1"), Refusal);
