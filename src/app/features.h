@@ -2,4 +2,5 @@
 // Included with FEATURE defined.
 
 FEATURE(Core)
+FEATURE(Start)
 FEATURE(Shell)

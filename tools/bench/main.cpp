@@ -7,6 +7,7 @@
 #include "tools/bench/figure.h"
 #include "tools/bench/interface_figures.h"
 #include "tools/bench/json_figures.h"
+#include "tools/bench/start_figures.h"
 #include "tools/bench/transport_figures.h"
 
 namespace {
@@ -15,6 +16,7 @@ bench::Figures AllFigures() {
     bench::Figures figures;
     bench::AddInterfaceFigures(figures);
     bench::AddJsonFigures(figures);
+    bench::AddStartFigures(figures);
     bench::AddTransportFigures(figures);
     return figures;
 }

@@ -35,6 +35,8 @@ public:
     void SetPanelScreenFadeout(bool isOn);
     void DialogActivation(bool isOn) override;
 
+    /// Applies the account that the loading scene held.
+    void Load();
     /// Replaces the client's copy and redraws the header and the counters. A null player is logged and ignored.
     void SetPlayer(const Shared<model::Player>& player);
     /// Stands the active deck's heroes on the home screen, in random order.
@@ -86,7 +88,6 @@ public:
 private:
     void OnStart() override;
     void Dispatch(IEventFactory& handler, const BaseModel2& message, const Sender& peer) override;
-    void Load();
     void RejoinLobby();
 
     bool _firstLoad = true;

@@ -53,12 +53,16 @@ void AnnouncementPanel::OnPointerClick(const Press&) {
     if (IsCancellable) Close();
 }
 
-void ShowConnectionDialog(AnnouncementPanel& dialog, ConnectionFault fault) {
+std::string ConnectionFaultText(ConnectionFault fault) {
     static constexpr std::array messages{
         "It appears the internet connection has timed out.\nMessage: Network Error",
         "It appears the internet connection has timed out.\nMessage: Network Receive Unconnected",
         "It appears the internet connection has timed out.\nMessage: Peer Disconnected"};
-    dialog.ShowReconnect(Translate::String(messages.at(static_cast<size_t>(fault))), false);
+    return Translate::String(messages.at(static_cast<size_t>(fault)));
+}
+
+void ShowConnectionDialog(AnnouncementPanel& dialog, ConnectionFault fault) {
+    dialog.ShowReconnect(ConnectionFaultText(fault), false);
 }
 
 }  // namespace game

@@ -36,6 +36,9 @@ private:
 /// How a connection ended.
 enum class ConnectionFault { NetworkError, ReceiveUnconnected, PeerDisconnected };
 
+/// What the player is told, translated.
+std::string ConnectionFaultText(ConnectionFault fault);
+
 /// The dialog for a lost connection, which cannot be dismissed.
 void ShowConnectionDialog(AnnouncementPanel& dialog, ConnectionFault fault);
 

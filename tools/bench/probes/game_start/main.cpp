@@ -1,0 +1,20 @@
+// Starts the game as its own program does, off screen, and ends as soon as the start scene's first frame is drawn.
+
+#include <GLES3/gl3.h>
+
+#include <cstdlib>
+
+#include "app/game.h"
+#include "engine/application.h"
+#include "engine/scene/scenes.h"
+
+int main(int argc, char** argv) {
+    return engine::RunProgram({argv, argv + argc}, true, [](engine::Application& application, const engine::Options&) {
+        game::StartGame(application);
+        application.Step(0);
+        const bool hasScene = !engine::World::Get<engine::Scenes>().Active().Children().empty();
+        application.Draw();
+        glFinish();
+        std::_Exit(hasScene ? EXIT_SUCCESS : EXIT_FAILURE);
+    });
+}

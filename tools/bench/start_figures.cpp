@@ -1,0 +1,56 @@
+#include "tools/bench/start_figures.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/platform/files.h"
+#include "engine/platform/paths.h"
+#include "engine/scene/guard.h"
+
+namespace bench {
+namespace {
+
+/// Runs a program that lies beside this one, to its end.
+void RunProbe(const std::string& name, std::vector<std::string> arguments) {
+    const std::string program = engine::ShareFolder().parent_path() / "bin" / name;
+    arguments.insert(arguments.begin(), program);
+    std::vector<char*> words;
+    for (std::string& argument : arguments) words.push_back(argument.data());
+    words.push_back(nullptr);
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, words.data(), environ) != 0 ||
+        waitpid(child, &status, 0) != child || status != 0) {
+        throw std::runtime_error(name + " failed");
+    }
+}
+
+double FirstFrame() {
+    std::string folder = std::filesystem::temp_directory_path() / "dunmarrow-bench-XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a temporary folder");
+    const engine::ScopeExit remove{[&] { std::filesystem::remove_all(folder); }};
+    engine::WritePrivateFile(folder + "/deployment.json", R"({"NewsUrl":"http://127.0.0.1:1/"})");
+
+    // In turns, so that a busy spell of the machine falls on both.
+    double game = std::numeric_limits<double>::max();
+    double bare = game;
+    for (int round = 0; round < 12; ++round) {
+        game = std::min(game, BestSeconds(1, [&] { RunProbe("probe-game-start", {"--data-dir", folder}); }));
+        bare = std::min(bare, BestSeconds(1, [] { RunProbe("probe-bare-window", {}); }));
+    }
+    return game / bare;
+}
+
+}  // namespace
+
+void AddStartFigures(Figures& figures) {
+    figures.push_back({"first-frame", 2, FirstFrame});
+}
+
+}  // namespace bench
