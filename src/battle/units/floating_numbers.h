@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace game {
+
+class CardBasic;
+class GameManager;
+
+enum class FloatingNumberColor { None, Green, Red, Yellow, Blue };
+
+/// A number or a card's icon that rises from a unit for a second, fades, and returns to its pool.
+class FloatingNumbers : public Component {
+public:
+    /// `position` is where a person's feet would be for it to start at their head.
+    static void Create(Vec3 position, int32_t number, GameManager& manager, Node& parent, FloatingNumberColor outline,
+                       FloatingNumberColor text);
+    static void Create(Vec3 position, const Shared<Card>& card, GameManager& manager, Node& parent);
+
+    /// What fades.
+    Handle<Box> Body;
+    /// A number has the first, and a card the second.
+    OptionalHandle<Label> Text;
+    OptionalHandle<CardBasic> Icon;
+    void WireFields(Wirer& wirer);
+    Color Green, Red, Yellow, Blue;
+    /// The speed curves: each is the boost that it starts with, which dies away as it rises.
+    std::vector<float> Speeds;
+    CONFIGURED(Green, Red, Yellow, Blue, Speeds)
+
+private:
+    void OnFrame() override;
+    void Launch(Vec3 position, GameManager& manager);
+    Color ColorOf(FloatingNumberColor color) const;
+
+    Handle<GameManager> _manager;
+    float _dissapearTimer = 0;
+    float _opacity = 1;
+    float _moveYSpeed = 0;
+    float _boost = 0;
+    float _risen = 0;
+};
+
+}  // namespace game
