@@ -1,6 +1,7 @@
 #include "engine/render3d/world_renderer.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render3d/gpu/backdrop_cache.h"
 #include "engine/render3d/gpu/frame_painter.h"
 #include "engine/render3d/view/camera.h"
 #include "engine/render3d/view/stage.h"
@@ -15,7 +16,7 @@ constexpr int TallestOversampled = 1100;
 
 }  // namespace
 
-WorldRenderer::WorldRenderer() = default;
+WorldRenderer::WorldRenderer() : _backdrop(std::make_unique<BackdropCache>()) {}
 WorldRenderer::~WorldRenderer() = default;
 
 FramePainter& WorldRenderer::Painter() {
@@ -23,12 +24,31 @@ FramePainter& WorldRenderer::Painter() {
     return *_painter;
 }
 
-const gl::RenderTarget& WorldRenderer::PaintEnlarged(WorldFrame& frame, int width, int height, int factor,
-                                                     Color background) {
+const gl::RenderTarget& WorldRenderer::PaintEnlarged(const WorldFrame& frame, int width, int height, int factor) {
     const gl::RenderTarget& target = Painter().Scratch(width * factor, height * factor);
-    target.AsSurface().Clear(background);
+    target.AsSurface().Clear(Color::Clear);
     Painter().Paint(frame);
     return target;
+}
+
+/// Only solids have hard edges, so only they are drawn large, and only across the rows that they cover.
+void WorldRenderer::PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surface& surface) {
+    const Vec2 rows = (1.0f - frame.SolidSpan()) / 2.0f * static_cast<float>(surface.Height);
+    if (!(rows.y < rows.x)) return;
+    // In steps, so that the same target serves from one frame to the next.
+    constexpr int HeightStep = 32;
+    const int top = static_cast<int>(rows.y);
+    const int height = ((static_cast<int>(rows.x) - top) / HeightStep + 1) * HeightStep;
+
+    const gl::RenderTarget& layer = Painter().Scratch(surface.Width * Oversampling, height * Oversampling);
+    layer.AsSurface().Clear(Color::Clear);
+    layer.AsSurface().SetViewport(
+        {0, -top * Oversampling, surface.Width * Oversampling, surface.Height * Oversampling});
+    Painter().PaintSolids(frame);
+    surface.Bind();
+    surface.SetViewport({0, top, surface.Width, height});
+    Painter().PaintLayer(layer);
+    surface.Bind();
 }
 
 bool WorldRenderer::Draw(const gl::Surface& surface) {
@@ -38,14 +58,18 @@ bool WorldRenderer::Draw(const gl::Surface& surface) {
     frame.View = camera->GetProjection();
     World::Get<Stage>().Collect(nullptr, camera->CullingMask, frame);
 
-    if (QualityLevel >= 2 && surface.Height <= TallestOversampled) {
-        const auto& enlarged = PaintEnlarged(frame, surface.Width, surface.Height, Oversampling, camera->Background);
-        surface.Bind();
-        Painter().PaintTexture(enlarged.ColorTexture(), 1);
-    } else {
+    const bool canOversample = surface.Height <= TallestOversampled;
+    if (frame.Backdrop.empty()) {
         surface.Clear(camera->Background);
-        Painter().Paint(frame);
+    } else {
+        _backdrop->Paint(Painter(), frame, surface, canOversample && QualityLevel >= 1 ? Oversampling : 1);
     }
+    if (canOversample && QualityLevel >= 2) {
+        PaintSolidsSmoothly(frame, surface);
+    } else {
+        Painter().PaintSolids(frame);
+    }
+    Painter().PaintTranslucent(frame);
     if (PostProcessing) Painter().PaintVignette();
     return true;
 }
@@ -54,7 +78,7 @@ void WorldRenderer::DrawOver(WorldFrame& frame, const CustomArea& area, bool smo
     const PixelRect& bounds = area.Bounds;
     if (bounds.Width <= 0 || bounds.Height <= 0) return;
     if (smoothsEdges && QualityLevel >= 1 && bounds.Height <= TallestOversampled) {
-        const auto& enlarged = PaintEnlarged(frame, bounds.Width, bounds.Height, Oversampling, Color::Clear);
+        const auto& enlarged = PaintEnlarged(frame, bounds.Width, bounds.Height, Oversampling);
         area.Target.Bind();
         area.Target.SetViewport(bounds);
         area.Target.SetScissor(area.Visible);
@@ -68,9 +92,9 @@ void WorldRenderer::DrawOver(WorldFrame& frame, const CustomArea& area, bool smo
     Painter().Paint(frame);
 }
 
-Bitmap WorldRenderer::Photograph(WorldFrame& frame, int width, int height) {
+Bitmap WorldRenderer::Photograph(const WorldFrame& frame, int width, int height) {
     const int factor = std::max(width, height) <= 256 ? 3 : Oversampling;
-    return PaintEnlarged(frame, width, height, factor, Color::Clear).AsSurface().Read().Shrunk(width, height);
+    return PaintEnlarged(frame, width, height, factor).AsSurface().Read().Shrunk(width, height);
 }
 
 }  // namespace engine

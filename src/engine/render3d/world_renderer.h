@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class BackdropCache;
 class FramePainter;
 class Registry;
 struct Bitmap;
@@ -23,7 +24,7 @@ public:
     WorldRenderer();
     ~WorldRenderer() override;
 
-    /// 0 has fewer particles and no shadows of scenery, 1 has both, and 2 smooths edges as well.
+    /// 0 has fewer particles and no shadows of scenery, 1 has both and smooth scenery, and 2 smooths every edge.
     int QualityLevel = 2;
     /// The darkening towards the screen's corners.
     bool PostProcessing = true;
@@ -33,13 +34,15 @@ public:
     /// Draws a frame over what the interface has drawn in the area so far.
     void DrawOver(WorldFrame& frame, const CustomArea& area, bool smoothsEdges);
     /// A frame on transparency, with smooth edges.
-    Bitmap Photograph(WorldFrame& frame, int width, int height);
+    Bitmap Photograph(const WorldFrame& frame, int width, int height);
 
 private:
     FramePainter& Painter();
-    const gl::RenderTarget& PaintEnlarged(WorldFrame& frame, int width, int height, int factor, Color background);
+    void PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surface& surface);
+    const gl::RenderTarget& PaintEnlarged(const WorldFrame& frame, int width, int height, int factor);
 
     std::unique_ptr<FramePainter> _painter;
+    std::unique_ptr<BackdropCache> _backdrop;
 };
 
 /// The tags `Camera`, `Shape`, `Figure`, `Particles`, `Collider`, `Scenery`, `Lighting`, `WorldView`, `WorldAnchor` and

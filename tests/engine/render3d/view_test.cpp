@@ -88,6 +88,26 @@ TEST_F(ViewTest, DrawsEachShapeInItsOwnColourAndOnlyInItsOwnView) {
     EXPECT_EQ(picture.ColorAt(640, 216), Color::Black);
 }
 
+TEST_F(ViewTest, KeptSceneryFollowsItsLightAndLayerAndCutsOffWhatIsBuried) {
+    AddContent(R"(<Atmosphere key="Red" horizon="#ff0000" sky="#ff0000" zenith="#ff0000"/>
+                  <Atmosphere key="Blue" horizon="#0000ff" sky="#0000ff" zenith="#0000ff"/>)");
+    Node& scene = Show(R"(<Node>
+                            <Scenery atmosphere="Red" layer="8"/>
+                            <Lighting id="Mood" atmosphere="Blue" active="false"/>
+                            <Shape color="#00ff00"><box size="4" glow="1"/></Shape>
+                          </Node>)");
+    const auto colorAfterAFrame = [&](int y) {
+        RunFrames();
+        return App.Capture().ColorAt(640, y);
+    };
+    EXPECT_EQ(colorAfterAFrame(320), Color::Bytes(0, 255, 0));
+    EXPECT_EQ(colorAfterAFrame(400), Color::Bytes(255, 0, 0));
+    scene.FindNamed("Mood")->SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(colorAfterAFrame(200), Color::Bytes(0, 0, 255));
+    Eye.CullingMask = 1;
+    EXPECT_EQ(colorAfterAFrame(200), Color::Black);
+}
+
 TEST_F(ViewTest, ParticlesBurstPauseAndDieAway) {
     Node& node = Show(R"(<Particles autoplay="false">
                            <emit count="5" delay="0.5" life="1"/>

@@ -206,19 +206,27 @@ Bitmap Surface::Read() const {
     return bitmap;
 }
 
+void RenderTarget::BindDepth(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, _depth.Id());
+}
+
 RenderTarget::RenderTarget(int width, int height)
     : _width(width),
       _height(height),
       _color(width, height),
-      _depth(MakeName<glGenRenderbuffers, glDeleteRenderbuffers>()),
+      _depth(MakeName<glGenTextures, glDeleteTextures>()),
       _framebuffer(MakeName<glGenFramebuffers, glDeleteFramebuffers>()) {
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    glBindRenderbuffer(GL_RENDERBUFFER, _depth.Id());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    BindDepth(0);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, width, height);
+    for (const GLenum use : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, use, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color.Id(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth.Id(), 0);
     const bool isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, bound);
     if (!isComplete) throw std::runtime_error(fmt::format("cannot draw on a {}x{} texture", width, height));

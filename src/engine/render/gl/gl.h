@@ -144,6 +144,8 @@ public:
 
     Surface AsSurface() const { return {_framebuffer.Id(), _width, _height}; }
     const Texture& ColorTexture() const { return _color; }
+    /// Reads as a shade of red, from 0 at the near plane to 1 at the far one.
+    void BindDepth(int unit) const;
     bool HasSize(int width, int height) const { return width == _width && height == _height; }
 
 private:

@@ -20,10 +20,11 @@ void main() {
     gl_Position = clip;
 })";
 
-gl::Program Painting(std::string_view expression) {
-    return {VertexShader, fmt::format("uniform sampler2D image; in vec4 color; in vec2 point; out vec4 pixel;\n"
-                                      "void main() {{ pixel = {}; }}",
-                                      expression)};
+gl::Program Painting(std::string_view statements) {
+    return {VertexShader,
+            fmt::format("uniform highp sampler2D image, depths; in vec4 color; in vec2 point; out vec4 pixel;\n"
+                        "void main() {{ {} }}",
+                        statements)};
 }
 
 constexpr int SheetPixels = SpriteSheet::Columns * SpriteSheet::CellPixels;
@@ -32,9 +33,10 @@ constexpr float FarthestDepth = 0.999999f;
 }  // namespace
 
 FlatPass::FlatPass()
-    : _plain(Painting("color")),
-      _masked(Painting("color * texture(image, point).a")),
-      _textured(Painting("color * texture(image, point)")),
+    : _plain(Painting("pixel = color;")),
+      _masked(Painting("pixel = color * texture(image, point).a;")),
+      _textured(Painting("pixel = color * texture(image, point);")),
+      _layered(Painting("pixel = texture(image, point); gl_FragDepth = texture(depths, point).r;")),
       _sheet(SheetPixels, SheetPixels),
       _isInSheet(static_cast<size_t>(SpriteSheet::Columns) * SpriteSheet::Columns) {
     _array.Attach(
@@ -71,7 +73,7 @@ void FlatPass::DrawGradient(glm::ivec2 cells, const std::function<Vec4(Vec2)>& c
 }
 
 void FlatPass::DrawSky(const Projection& view, const Atmosphere& air) {
-    const Mat4 clipToWorld = glm::inverse(view.WorldToClip);
+    const Mat4 clipToWorld = glm::inverse(view.WorldToClip());
     DrawGradient({14, 28}, [&](Vec2 point) {
         const Vec4 world = clipToWorld * Vec4{point, 0.9f, 1};
         return Vec4{air.SkyColor(glm::normalize(Vec3{world} / world.w - view.Eye)), 1};
@@ -80,12 +82,13 @@ void FlatPass::DrawSky(const Projection& view, const Atmosphere& air) {
 
 void FlatPass::DrawVignette() {
     DrawGradient({16, 10}, [](Vec2 point) {
-        return Vec4{0.02f, 0.02f, 0.07f, 1} *
-               (0.42f * glm::smoothstep(0.8f, 1.5f, glm::length(point * Vec2{1, 0.92f})));
+        return Vec4{0.02f, 0.03f, 0.13f, 1} *
+               (0.34f * glm::smoothstep(0.8f, 1.5f, glm::length(point * Vec2{1, 0.92f})));
     });
 }
 
 void FlatPass::DrawSprites(const Projection& view, std::span<const SpriteDraw> sprites) {
+    const Mat4 toClip = view.WorldToClip();
     for (const SpriteDraw& sprite : sprites) {
         const glm::ivec2 cell = glm::ivec2{sprite.Sprite % SpriteSheet::Columns, sprite.Sprite / SpriteSheet::Columns} *
                                 SpriteSheet::CellPixels;
@@ -93,8 +96,8 @@ void FlatPass::DrawSprites(const Projection& view, std::span<const SpriteDraw> s
         _isInSheet[sprite.Sprite] = true;
 
         const Vec4 color = Vec4{Rgb(sprite.Tint), 1 - sprite.Glow} * sprite.Tint.A;
-        const Vec4 center = view.WorldToClip * Vec4{sprite.Center, 1};
-        const Vec4 right = view.WorldToClip * Vec4{sprite.Right, 0}, up = view.WorldToClip * Vec4{sprite.Up, 0};
+        const Vec4 center = toClip * Vec4{sprite.Center, 1};
+        const Vec4 right = toClip * Vec4{sprite.Right, 0}, up = toClip * Vec4{sprite.Up, 0};
         const auto corner = [&](float x, float y) {
             // Half a pixel inside the cell, so that no neighbour bleeds in.
             const Vec2 pixel = Vec2{cell} + 0.5f + (Vec2{x, -y} + 1.0f) * ((SpriteSheet::CellPixels - 1) / 2.0f);
@@ -106,11 +109,26 @@ void FlatPass::DrawSprites(const Projection& view, std::span<const SpriteDraw> s
     Flush(_masked);
 }
 
-void FlatPass::DrawTexture(const gl::Texture& texture, float opacity) {
-    const auto corner = [&](float x, float y) { return Vertex{{x * 2 - 1, y * 2 - 1, 0, 1}, Vec4{opacity}, {x, y}}; };
-    AddQuad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
+void FlatPass::AddCover(float opacity, Vec2 shift) {
+    const auto corner = [&](float x, float y) {
+        return Vertex{{x, y, 0, 1}, Vec4{opacity}, (Vec2{x, y} - shift + 1.0f) / 2.0f};
+    };
+    AddQuad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
+}
+
+void FlatPass::DrawTexture(const gl::Texture& texture, float opacity, Vec2 shift) {
+    AddCover(opacity, shift);
     texture.Bind();
     Flush(_textured);
+}
+
+void FlatPass::DrawLayer(const gl::RenderTarget& layer) {
+    AddCover(1, Vec2{0});
+    layer.BindDepth(1);
+    layer.ColorTexture().Bind();
+    _layered.Use();
+    _layered.Set("depths", 1);
+    Flush(_layered);
 }
 
 }  // namespace engine

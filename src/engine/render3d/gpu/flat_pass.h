@@ -19,7 +19,10 @@ public:
     void DrawSprites(const Projection& view, std::span<const SpriteDraw> sprites);
     /// Covers only the edges of the view, which is what keeps it cheap.
     void DrawVignette();
-    void DrawTexture(const gl::Texture& texture, float opacity);
+    /// `shift` slides it, in clip space; its edges stretch to fill the gap.
+    void DrawTexture(const gl::Texture& texture, float opacity, Vec2 shift);
+    /// Its depth along with its colours.
+    void DrawLayer(const gl::RenderTarget& layer);
 
 private:
     struct Vertex {
@@ -32,11 +35,13 @@ private:
     /// A grid over the view, from the colour at each point of clip space. Cells that are wholly clear are left out.
     void DrawGradient(glm::ivec2 cells, const std::function<Vec4(Vec2)>& colorAt);
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    void AddCover(float opacity, Vec2 shift);
     void Flush(const gl::Program& program);
 
     gl::Program _plain;
     gl::Program _masked;
     gl::Program _textured;
+    gl::Program _layered;
     gl::Buffer _buffer;
     gl::VertexArray _array;
     gl::Texture _sheet;

@@ -21,39 +21,50 @@ void SetState(Depth depth, Blend blend, Sides sides) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-/// Brings the draws of one mesh together, and otherwise keeps their order.
-void Group(std::span<MeshDraw> draws) {
+/// The draws that pass the test, in their order, except that those of one mesh are brought together.
+std::vector<MeshDraw> Select(const WorldFrame& frame, bool (*test)(const MeshDraw&)) {
+    std::vector<MeshDraw> draws;
+    std::ranges::copy_if(frame.Meshes, std::back_inserter(draws), test);
     std::map<const Mesh*, size_t> ranks;
     for (const MeshDraw& draw : draws) ranks.emplace(draw.Model.get(), ranks.size());
     std::ranges::stable_sort(draws, {}, [&](const MeshDraw& draw) { return ranks.at(draw.Model.get()); });
+    return draws;
 }
 
 }  // namespace
 
-void FramePainter::Paint(WorldFrame& frame) {
-    const auto takeFirst = [](std::span<MeshDraw>& draws, auto&& test) {
-        const auto count = static_cast<size_t>(std::stable_partition(draws.begin(), draws.end(), test) - draws.begin());
-        const std::span<MeshDraw> taken = draws.first(count);
-        draws = draws.subspan(count);
-        Group(taken);
-        return taken;
-    };
-    std::span<MeshDraw> rest = frame.Meshes;
-    const auto solid =
-        takeFirst(rest, [](const MeshDraw& draw) { return draw.Instance.Tint.A >= 1 && !draw.Model->Light; });
-    // The ground comes after what stands on it, so that its hidden pixels are never shaded.
-    const auto ground = takeFirst(rest, [](const MeshDraw& draw) { return draw.Instance.Tint.A >= 1; });
-    const auto glass = takeFirst(rest, [](const MeshDraw& draw) { return draw.Bones.empty(); });
-    const auto ghosts = rest;
+void FramePainter::Paint(const WorldFrame& frame) {
+    PaintBackdrop(frame);
+    PaintSolids(frame);
+    PaintTranslucent(frame);
+}
+
+void FramePainter::PaintBackdrop(const WorldFrame& frame) {
+    if (frame.Backdrop.empty()) return;
+    WorldFrame halos{.View = frame.View};
+    for (const MeshDraw& draw : frame.Backdrop) halos.AddHalos(draw);
 
     const Atmosphere air = frame.FinalAir();
-    _meshes.Begin(frame.View, air);
+    _meshes.Begin(frame.View, air, WorldFrame::NoFloor);
     SetState(Depth::TestAndWrite, Blend::Off, Sides::Front);
-    _meshes.Draw(solid);
-    _meshes.Draw(ground);
+    _meshes.Draw(frame.Backdrop);
     SetState(Depth::Test, Blend::Off, Sides::Both);
-    if (frame.HasSky) _flat.DrawSky(frame.View, air);
+    _flat.DrawSky(frame.View, air);
+    SetState(Depth::Test, Blend::Premultiplied, Sides::Both);
+    _flat.DrawSprites(frame.View, halos.Sprites);
+    ClearDepth();
+}
 
+void FramePainter::PaintSolids(const WorldFrame& frame) {
+    _meshes.Begin(frame.View, frame.FinalAir(), frame.Floor);
+    SetState(Depth::TestAndWrite, Blend::Off, Sides::Front);
+    _meshes.Draw(Select(frame, [](const MeshDraw& draw) { return draw.IsSolid(); }));
+}
+
+void FramePainter::PaintTranslucent(const WorldFrame& frame) {
+    const auto glass = Select(frame, [](const MeshDraw& draw) { return !draw.IsSolid() && draw.Bones.empty(); });
+    const auto ghosts = Select(frame, [](const MeshDraw& draw) { return !draw.IsSolid() && !draw.Bones.empty(); });
+    _meshes.Begin(frame.View, frame.FinalAir(), frame.Floor);
     SetState(Depth::Test, Blend::Premultiplied, Sides::Front);
     _meshes.Draw(glass);
     SetState(Depth::Test, Blend::Premultiplied, Sides::Both);
@@ -77,7 +88,17 @@ void FramePainter::PaintVignette() {
 
 void FramePainter::PaintTexture(const gl::Texture& texture, float opacity) {
     SetState(Depth::Ignore, Blend::Premultiplied, Sides::Both);
-    _flat.DrawTexture(texture, opacity);
+    _flat.DrawTexture(texture, opacity, Vec2{0});
+}
+
+void FramePainter::CopyTexture(const gl::Texture& texture, Vec2 shift) {
+    SetState(Depth::Ignore, Blend::Off, Sides::Both);
+    _flat.DrawTexture(texture, 1, shift);
+}
+
+void FramePainter::PaintLayer(const gl::RenderTarget& layer) {
+    SetState(Depth::TestAndWrite, Blend::Premultiplied, Sides::Both);
+    _flat.DrawLayer(layer);
 }
 
 void FramePainter::ClearDepth() {
@@ -86,7 +107,7 @@ void FramePainter::ClearDepth() {
 }
 
 const gl::RenderTarget& FramePainter::Scratch(int width, int height) {
-    constexpr size_t MostKept = 4;
+    constexpr size_t MostKept = 6;
     const auto known =
         std::ranges::find_if(_scratches, [&](const auto& target) { return target.HasSize(width, height); });
     if (known != _scratches.end()) {

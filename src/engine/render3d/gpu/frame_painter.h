@@ -10,11 +10,19 @@ namespace engine {
 /// Turns a `WorldFrame` into GL calls, on whatever surface, viewport and scissor are set.
 class FramePainter {
 public:
-    /// It reorders the frame's meshes. The depth buffer must be clear.
-    void Paint(WorldFrame& frame);
-    void PaintVignette();
-    /// Lays a premultiplied texture over the viewport.
+    /// The three steps below, in order. The depth buffer must be clear.
+    void Paint(const WorldFrame& frame);
+    /// Leaves the depth buffer clear again.
+    void PaintBackdrop(const WorldFrame& frame);
+    void PaintSolids(const WorldFrame& frame);
+    void PaintTranslucent(const WorldFrame& frame);
+
+    /// Replaces what the viewport shows; `shift` is in clip space.
+    void CopyTexture(const gl::Texture& texture, Vec2 shift = Vec2{0});
+    /// Both lay a premultiplied picture over the viewport; a layer brings its depth with it.
     void PaintTexture(const gl::Texture& texture, float opacity);
+    void PaintLayer(const gl::RenderTarget& layer);
+    void PaintVignette();
     /// Clears the depth inside the scissor.
     static void ClearDepth();
 

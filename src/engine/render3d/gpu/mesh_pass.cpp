@@ -17,7 +17,8 @@ layout(location = 8) in vec4 overlay;
 layout(location = 9) in vec4 rim;
 uniform mat4 worldToClip;
 uniform vec3 eye, towardsSun, sunlight, skyLight, groundLight, glowLight, fog, fogRange;
-uniform float saturation;
+uniform float saturation, floorHeight;
+out float aboveFloor;
 out vec4 color;
 #ifdef JOINTED
 uniform mat4 bones[BONES];
@@ -55,11 +56,13 @@ void main() {
 #ifdef LIGHT_MAPPED
     lightPoint = (position.xz - lightArea.xy) / lightArea.zw;
 #endif
+    aboveFloor = point.y - floorHeight;
     gl_Position = worldToClip * point;
 })";
 
 constexpr std::string_view FragmentShader = R"(
 in vec4 color;
+in float aboveFloor;
 out vec4 pixel;
 #ifdef LIGHT_MAPPED
 uniform sampler2D lightMap;
@@ -70,6 +73,7 @@ void main() {
 #ifdef LIGHT_MAPPED
     pixel = color * vec4(texture(lightMap, lightPoint).rgb * 2.0, 1.0);
 #else
+    if (aboveFloor < 0.0) discard;
     pixel = color;
 #endif
 })";
@@ -91,11 +95,12 @@ struct MeshPass::Uploaded {
 MeshPass::MeshPass() : _rigid(Variant("RIGID")), _jointed(Variant("JOINTED")), _lightMapped(Variant("LIGHT_MAPPED")) {}
 MeshPass::~MeshPass() = default;
 
-void MeshPass::Begin(const Projection& view, const Atmosphere& air) {
+void MeshPass::Begin(const Projection& view, const Atmosphere& air, float floor) {
     std::erase_if(_uploads, [](const auto& upload) { return upload.first.expired(); });
     for (const gl::Program* program : {&_rigid, &_jointed, &_lightMapped}) {
         program->Use();
-        program->Set("worldToClip", view.WorldToClip);
+        program->Set("worldToClip", view.WorldToClip());
+        program->Set("floorHeight", floor);
         program->Set("eye", view.Eye);
         program->Set("towardsSun", air.TowardsSun);
         program->Set("sunlight", air.Sunlight);
@@ -133,6 +138,7 @@ void MeshPass::Draw(std::span<const MeshDraw> draws) {
     std::vector<MeshInstance> instances;
     for (size_t i = 0; i < draws.size(); ++i) {
         const MeshDraw& draw = draws[i];
+        if (draw.Model->Indices.empty()) continue;
         instances.push_back(draw.Instance);
         if (draw.Bones.empty() && i + 1 < draws.size() && draws[i + 1].Model == draw.Model) continue;
 

@@ -16,7 +16,7 @@ public:
     ~MeshPass();
 
     /// Also frees what it holds for meshes that have gone.
-    void Begin(const Projection& view, const Atmosphere& air);
+    void Begin(const Projection& view, const Atmosphere& air, float floor);
     /// Neighbours that are the same rigid mesh share a draw call.
     void Draw(std::span<const MeshDraw> draws);
 

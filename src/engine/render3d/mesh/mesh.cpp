@@ -31,6 +31,14 @@ void MeshVertex::SetColor(Vec3 color) {
     for (int channel = 0; channel < 3; ++channel) PackedColor[channel] = static_cast<uint8_t>(scaled[channel]);
 }
 
+void Mesh::AddVertex(const MeshVertex& vertex) {
+    Vertices.push_back(vertex);
+    if (Bounds.size() <= vertex.Bone) Bounds.resize(vertex.Bone + 1, {Vec3{0}, Vec3{0}});
+    auto& [low, high] = Bounds[vertex.Bone];
+    low = glm::min(low, vertex.Position);
+    high = glm::max(high, vertex.Position);
+}
+
 void Mesh::AddFace(const Face& face, std::span<const Vec3> colors, float glow, int bone) {
     Vec3 normal{0};
     for (size_t i = 2; i < face.size(); ++i) normal += glm::cross(face[i - 1] - face[0], face[i] - face[0]);
@@ -44,7 +52,7 @@ void Mesh::AddFace(const Face& face, std::span<const Vec3> colors, float glow, i
     for (uint32_t i = 0; i < face.size(); ++i) {
         vertex.Position = face[i];
         vertex.SetColor(colors[i]);
-        Vertices.push_back(vertex);
+        AddVertex(vertex);
         if (i >= 2) Indices.insert(Indices.end(), {first, first + i - 1, first + i});
     }
 }
@@ -56,7 +64,7 @@ void Mesh::Append(const Mesh& other, const Mat4& placement, Vec3 tint) {
         vertex.Position = TransformPoint(placement, vertex.Position);
         vertex.SetNormal(turn * vertex.Normal());
         vertex.SetColor(vertex.GetColor() * tint);
-        Vertices.push_back(vertex);
+        AddVertex(vertex);
     }
     for (const uint32_t index : other.Indices) Indices.push_back(first + index);
     for (Halo halo : other.Halos) {

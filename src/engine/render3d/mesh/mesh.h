@@ -68,11 +68,14 @@ struct Mesh {
     std::vector<uint32_t> Indices;
     std::vector<Halo> Halos;
     std::optional<LightMap> Light;
+    /// For each bone, the lowest and the highest corner of a box around its origin and its vertices.
+    std::vector<std::array<Vec3, 2>> Bounds;
 
     /// Takes one colour for each corner. A face without area is dropped.
     void AddFace(const Face& face, std::span<const Vec3> colors, float glow = 0, int bone = 0);
     /// Adds a copy of `other`, its colours multiplied by `tint`. The placement must not mirror.
     void Append(const Mesh& other, const Mat4& placement, Vec3 tint = Vec3{1});
+    void AddVertex(const MeshVertex& vertex);
 };
 
 }  // namespace engine

@@ -112,7 +112,8 @@ void ShapeReader::AddPrimitive(const Element& shape, const Context& context) {
     std::vector<Vec3> colors;
     for (Face& face : faces) {
         if (isInsideOut) std::ranges::reverse(face);
-        const float brightness = 1 + context.Vary * (HashOf(face[0] + face[1] * 2.0f + face[2] * 3.0f) * 2 - 1);
+        const float brightness =
+            1 + context.Vary * (HashOf(face[0] + face[1] * 2.0f + face[2] * 3.0f + Vec3{frame[3]}) * 2 - 1);
         colors.clear();
         for (Vec3& point : face) {
             const float height = (point.y - range.x) / std::max(range.y - range.x, 1e-4f);

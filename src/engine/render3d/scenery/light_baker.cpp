@@ -51,6 +51,8 @@ Plane Shadows(const Mesh& props, const Terrain& terrain, Vec3 towardsSun) {
         const Vec2 foot{first.Position.x, first.Position.z};
         if (first.Glow > 0 || !reach.Contains(foot) || glm::dot(first.Normal(), towardsSun) <= 0) continue;
         const float ground = terrain.HeightAt(foot);
+        const bool isPaving = first.Normal().y > 0.99f && first.Position.y - ground < 0.02f;
+        if (isPaving) continue;
         const auto cast = [&](size_t corner) {
             const Vec3 point = props.Vertices[props.Indices[i + corner]].Position;
             const Vec2 shadow = Vec2{point.x, point.z} - slant * std::max(point.y - ground, 0.0f);

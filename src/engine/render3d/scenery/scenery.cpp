@@ -30,7 +30,7 @@ void Scenery::OnCreate() {
 
 void Scenery::Submit(WorldFrame& frame) {
     frame.Air = _air;
-    frame.HasSky = true;
+    frame.Floor = GetNode().Position().y - 0.03f;
     if (!_ground) {
         // Faulty content is reported once, and then leaves the land empty.
         _ground = _props = std::make_shared<Mesh>();
@@ -39,7 +39,8 @@ void Scenery::Submit(WorldFrame& frame) {
         _ground = std::make_shared<Mesh>(std::move(land.Ground));
         _props = std::make_shared<Mesh>(std::move(land.Props));
     }
-    for (const auto& mesh : {_props, _ground}) frame.Add({mesh, {GetNode().WorldMatrix(), Tint}});
+    // The ground comes after what stands on it, so that its hidden pixels are never shaded.
+    for (const auto& mesh : {_props, _ground}) frame.Backdrop.push_back({mesh, {GetNode().WorldMatrix(), Tint}});
 }
 
 void Lighting::Configure(const Attributes& attributes) {

@@ -12,8 +12,8 @@ namespace engine {
 struct Element;
 struct Mesh;
 
-/// The land that `<Biome>` entries grow from a seed, with its sky, light and weather. It is two draw calls, and is
-/// built when it is first drawn.
+/// The land that `<Biome>` entries grow from a seed, with its sky, light and weather. It is built when it is first
+/// drawn, and lies behind everything else.
 class Scenery : public Drawable {
 public:
     void Submit(WorldFrame& frame) override;

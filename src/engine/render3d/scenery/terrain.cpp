@@ -8,7 +8,7 @@ namespace {
 
 constexpr float NearestZ = 9;
 constexpr float FarthestZ = -95;
-constexpr int Columns = 50;
+constexpr int Columns = 68;
 
 }  // namespace
 
@@ -101,7 +101,7 @@ Mesh Terrain::Build() const {
     std::vector<Vec3> nearer, farther;
     for (float z = NearestZ; _exists && z > FarthestZ;) {
         // Rows spread out with distance, so that facets look about the same size everywhere.
-        const float depth = 0.6f + std::pow(std::max(-z - 5, 0.0f), 1.25f) * 0.05f;
+        const float depth = 0.46f + std::pow(std::max(-z - 5, 0.0f), 1.25f) * 0.05f;
         const float width = 2 * HalfWidthAt(z) / Columns;
         nearer = std::exchange(farther, {});
         for (int column = 0; column <= Columns; ++column) {

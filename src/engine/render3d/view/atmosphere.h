@@ -15,6 +15,7 @@ struct Atmosphere {
     /// Takes on that share of the other's colours. The sun stays where it is, since shadows are laid only once.
     void BlendTowards(const Atmosphere& other, float share);
     Vec3 SkyColor(Vec3 direction) const;
+    bool operator==(const Atmosphere&) const = default;
 
     Vec3 TowardsSun = glm::normalize(Vec3{-0.5f, 0.7f, 0.6f});
     Vec3 Sunlight{0.6f, 0.55f, 0.46f};

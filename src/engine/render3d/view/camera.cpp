@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 constexpr float StressLostPerSecond = 0.9f;
-/// At full stress, as a share of the field of view, so that a zoomed picture shakes no harder.
-constexpr float ShakeReach = 0.04f;
+/// At full stress, in clip space.
+constexpr Vec2 ShakeReach{0.045f, 0.08f};
 
 }  // namespace
 
@@ -56,9 +56,9 @@ Projection Camera::GetProjection() const {
     const float fieldOfView = glm::degrees(2 * std::atan(std::tan(glm::radians(FieldOfView) / 2) * widening));
 
     const double time = World::Current().Time();
-    const Vec3 wobble{std::sin(time * 61), std::sin(time * 47 + 1), std::sin(time * 53 + 2) / 2};
-    const Quat shake = FromEuler(wobble * (_stress * ShakeReach * fieldOfView));
-    return Projection::Perspective(GetNode().Position(), GetNode().Rotation() * shake, fieldOfView, viewport);
+    Projection projection = Projection::Perspective(GetNode().Position(), GetNode().Rotation(), fieldOfView, viewport);
+    projection.Jolt = Vec2{std::sin(time * 61), std::sin(time * 47 + 1)} * ShakeReach * _stress;
+    return projection;
 }
 
 }  // namespace engine

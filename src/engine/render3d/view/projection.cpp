@@ -18,25 +18,31 @@ Projection Projection::Perspective(Vec3 eye, Quat rotation, float fieldOfView, c
     view.Right = glm::cross(view.Forward, view.Up);
     const float aspect = viewport.IsEmpty() ? 1 : viewport.Width / viewport.Height;
     const float angle = glm::radians(std::clamp(fieldOfView, 1.0f, 170.0f));
-    view.WorldToClip =
+    view.SteadyToClip =
         glm::perspective(angle, aspect, NearDistance, FarDistance) * glm::lookAt(eye, eye + view.Forward, view.Up);
     return view;
 }
 
 Projection Projection::Flat(float screenUnitsPerWorldUnit, const Rect& viewport) {
     const Vec2 half = glm::max(viewport.Size(), 1.0f) / (2 * screenUnitsPerWorldUnit);
-    return {viewport, glm::ortho(-half.x, half.x, -half.y, half.y, -FlatDepth, FlatDepth), {0, 0, FlatDepth}};
+    return {.SteadyToClip = glm::ortho(-half.x, half.x, -half.y, half.y, -FlatDepth, FlatDepth),
+            .Viewport = viewport,
+            .Eye = {0, 0, FlatDepth}};
+}
+
+Mat4 Projection::WorldToClip() const {
+    return glm::translate(Mat4{1}, Vec3{Jolt, 0}) * SteadyToClip;
 }
 
 std::optional<Vec2> Projection::ToScreen(Vec3 point) const {
-    const Vec4 clip = WorldToClip * Vec4{point, 1};
+    const Vec4 clip = WorldToClip() * Vec4{point, 1};
     if (!(clip.w > 1e-4f)) return std::nullopt;
     return Viewport.Center() + Vec2{clip.x, -clip.y} / clip.w * Viewport.Size() / 2.0f;
 }
 
 Ray Projection::RayThrough(Vec2 screenPoint) const {
     const Vec2 clip = (screenPoint - Viewport.Center()) * Vec2{2, -2} / glm::max(Viewport.Size(), 1.0f);
-    const Mat4 clipToWorld = glm::inverse(WorldToClip);
+    const Mat4 clipToWorld = glm::inverse(WorldToClip());
     const auto atDepth = [&](float depth) {
         const Vec4 point = clipToWorld * Vec4{clip, depth, 1};
         return Vec3{point} / point.w;

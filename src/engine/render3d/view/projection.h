@@ -18,12 +18,15 @@ struct Projection {
     /// Looks along -z with the origin in the middle of the viewport.
     static Projection Flat(float screenUnitsPerWorldUnit, const Rect& viewport);
 
+    Mat4 WorldToClip() const;
     /// Nothing for a point behind the eye.
     std::optional<Vec2> ToScreen(Vec3 point) const;
     Ray RayThrough(Vec2 screenPoint) const;
 
+    Mat4 SteadyToClip{1};
+    /// How far a shake has slid the picture, in clip space.
+    Vec2 Jolt{0};
     Rect Viewport;
-    Mat4 WorldToClip{1};
     Vec3 Eye{0};
     Vec3 Right{1, 0, 0};
     Vec3 Up{0, 1, 0};

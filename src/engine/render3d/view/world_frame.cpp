@@ -6,6 +6,11 @@
 namespace engine {
 
 void WorldFrame::Add(MeshDraw draw) {
+    AddHalos(draw);
+    Meshes.push_back(std::move(draw));
+}
+
+void WorldFrame::AddHalos(const MeshDraw& draw) {
     const Mat4& toWorld = draw.Instance.ToWorld;
     for (const Halo& halo : draw.Model->Halos) {
         const Mat4 frame = draw.Bones.empty() ? toWorld : toWorld * draw.Bones[halo.Bone];
@@ -16,13 +21,30 @@ void WorldFrame::Add(MeshDraw draw) {
         const Color tint = halo.Tint * draw.Instance.Tint * Color::White.WithAlpha(0.7f);
         Sprites.push_back({front, View.Right * radius, View.Up * radius, tint, 0.85f, SpriteSheet::Glow});
     }
-    if (!draw.Model->Indices.empty()) Meshes.push_back(std::move(draw));
 }
 
 void WorldFrame::AddShadow(Vec3 center, float radius, float opacity) {
     constexpr Vec3 ClearOfTheFloor{0, 0.04f, 0};
     const Color tint{0.03f, 0.04f, 0.1f, 0.5f * opacity};
     Shadows.push_back({center + ClearOfTheFloor, {radius, 0, 0}, {0, 0, -radius}, tint, 0, SpriteSheet::Shadow});
+}
+
+Vec2 WorldFrame::SolidSpan() const {
+    const Mat4 worldToClip = View.WorldToClip();
+    Vec2 span{1, -1};
+    for (const MeshDraw& draw : Meshes) {
+        const Mat4 meshToClip = worldToClip * draw.Instance.ToWorld;
+        for (size_t bone = 0; draw.IsSolid() && bone < draw.Model->Bounds.size(); ++bone) {
+            const Mat4 toClip = draw.Bones.empty() ? meshToClip : meshToClip * draw.Bones[bone];
+            const auto& box = draw.Model->Bounds[bone];
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec4 clip = toClip * Vec4{box[corner & 1].x, box[corner >> 1 & 1].y, box[corner >> 2].z, 1};
+                if (!(clip.w > 1e-4f)) return {-1, 1};
+                span = {std::min(span.x, clip.y / clip.w), std::max(span.y, clip.y / clip.w)};
+            }
+        }
+    }
+    return glm::clamp(span, -1.0f, 1.0f);
 }
 
 Atmosphere WorldFrame::FinalAir() const {

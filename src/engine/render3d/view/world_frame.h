@@ -8,7 +8,6 @@
 
 namespace engine {
 
-struct Halo;
 struct Mesh;
 
 /// One copy of a mesh, as the GPU reads it.
@@ -17,6 +16,8 @@ struct MeshInstance {
     Color Tint;
     Color Overlay = Color::Clear;
     Color Rim = Color::Clear;
+
+    bool operator==(const MeshInstance&) const = default;
 };
 
 struct MeshDraw {
@@ -24,6 +25,9 @@ struct MeshDraw {
     MeshInstance Instance;
     /// Empty for a rigid mesh.
     std::vector<Mat4> Bones;
+
+    bool IsSolid() const { return Instance.Tint.A >= 1; }
+    bool operator==(const MeshDraw&) const = default;
 };
 
 /// A flat picture of the sprite sheet, spanning `Center` plus and minus `Right` and `Up`.
@@ -39,10 +43,15 @@ struct SpriteDraw {
 
 /// All that one view shows in one frame. Nothing in it needs GL.
 struct WorldFrame {
+    static constexpr float NoFloor = -1e4f;
+
     /// The mesh with its halos.
     void Add(MeshDraw draw);
+    void AddHalos(const MeshDraw& draw);
     /// A soft shadow on the level ground under a point.
     void AddShadow(Vec3 center, float radius, float opacity);
+    /// The lowest and the highest y in clip space that its solid meshes can cover; out of order if they cover none.
+    Vec2 SolidSpan() const;
     /// With the moods blended in.
     Atmosphere FinalAir() const;
 
@@ -50,7 +59,10 @@ struct WorldFrame {
     Atmosphere Air;
     /// Laid over `Air`, each by its share, whichever came first.
     std::vector<std::pair<Atmosphere, float>> Moods;
-    bool HasSky = false;
+    /// What lies behind everything else, with the sky, and seldom changes. Without it there is no sky.
+    std::vector<MeshDraw> Backdrop;
+    /// Meshes are cut off below this height.
+    float Floor = NoFloor;
     std::vector<MeshDraw> Meshes;
     /// Drawn before the sprites.
     std::vector<SpriteDraw> Shadows;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/gl.h"
+#include "engine/render3d/view/world_frame.h"
+
+namespace engine {
+
+class FramePainter;
+
+/// Keeps a picture of the scenery for as long as the camera stands still, which is nearly always.
+class BackdropCache {
+public:
+    /// Binds the surface and fills it with the frame's backdrop. A new picture is drawn `oversampling` times as large.
+    void Paint(FramePainter& painter, const WorldFrame& frame, const gl::Surface& surface, int oversampling);
+
+private:
+    /// All that the picture depends on.
+    struct Look {
+        Mat4 ToClip{1};
+        Atmosphere Air;
+        std::vector<MeshDraw> Draws;
+        glm::ivec3 SizeAndOversampling{0};
+
+        bool operator==(const Look&) const = default;
+    };
+
+    std::optional<gl::RenderTarget> _picture;
+    Look _pictured;
+    Look _last;
+    int64_t _lastFrame = -1;
+};
+
+}  // namespace engine
