@@ -4,3 +4,4 @@
 FEATURE(Core)
 FEATURE(Start)
 FEATURE(Shell)
+FEATURE(Effects)

@@ -1,0 +1,13 @@
+#include "battle/effects/particle_holders.h"
+#include "battle/effects/set_particle_manager.h"
+#include "core/registrar.h"
+
+namespace game {
+
+void RegisterEffects(Registrar& add) {
+    add.Components.Add<HeroParticleManager, HeroBasicParticles, HeroAttackParticles, HeroClassSkillParticles,
+                       HeroSkillParticles, HeroStatusEffectParticles>();
+    add.Components.Add<MeshEffect, SetParticleManager>();
+}
+
+}  // namespace game
