@@ -35,7 +35,7 @@ Subject SubjectOf(const FigureModel& model, const MeshDraw& draw, Framing framin
     const Vec3 face = TransformPoint(frame, model.FaceCenter);
     const float radius = model.FaceRadius * glm::length(Vec3{frame[0]});
     if (framing == Framing::Head) return {face, Vec2{radius * 1.15f}};
-    return {face - Vec3{0, radius * 0.3f, 0}, Vec2{1.3f, 1.6f} * radius};
+    return {face - Vec3{0, radius * 0.2f, 0}, Vec2{1.3f, 1.65f} * radius};
 }
 
 }  // namespace

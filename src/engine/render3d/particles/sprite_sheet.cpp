@@ -45,8 +45,8 @@ float Smoke(Vec2 p) {
 
 float Rune(Vec2 p) {
     float star = 0;
-    for (int side = 0; side < 6; ++side) {
-        star = std::max(star, Band(p.x * std::cos(side * 1.0472f) + p.y * std::sin(side * 1.0472f), 0.38f, 0.016f));
+    for (int side = 0; side < 8; ++side) {
+        star = std::max(star, Band(p.x * std::cos(side * 0.7854f) + p.y * std::sin(side * 0.7854f), 0.535f, 0.016f));
     }
     const float dashes = Band(length(p), 0.85f, 0.03f) * Inside(std::sin(std::atan2(p.y, p.x) * 18), 0.3f);
     return std::max(
@@ -83,7 +83,8 @@ constexpr BuiltInSprite BuiltIns[]{
      }},
     {"star",
      [](Vec2 p) { return Inside(std::sqrt(abs(p.x)) + std::sqrt(abs(p.y)) - 0.95f, 0.08f) + Fading(length(p)) / 2; }},
-    {"burst", [](Vec2 p) { return Inside(length(p) - 0.62f - 0.32f * Zigzag(std::atan2(p.y, p.x) * 1.2732f), 0.05f); }},
+    {"burst",
+     [](Vec2 p) { return Inside(length(p) - 1 / (1.75f - 0.7f * Zigzag(std::atan2(p.y, p.x) * 1.2732f)), 0.05f); }},
     {"smoke", Smoke},
     {"flame",
      [](Vec2 p) {
