@@ -8,8 +8,6 @@ class Camera;
 
 namespace game {
 
-class GameManager;
-
 /// Sways its node with the device's tilt, if the player has asked for that.
 class CameraAccelerometer : public Component {
 public:
@@ -35,19 +33,19 @@ class CameraZoomBase : public Component {
 public:
     /// Takes a list of handles of, or pointers to, components. An empty list does nothing.
     template <class Units>
-    void ZoomInOnObjects(const Units& units, GameManager& manager, float min = 25, float max = 40) {
+    void ZoomInOnObjects(const Units& units, float min = 25, float max = 40) {
         std::vector<Vec3> positions;
         positions.reserve(units.size());
         for (const auto& unit : units) positions.push_back(unit->GetNode().Position());
-        ZoomInOn(positions, manager, min, max);
+        ZoomInOn(positions, min, max);
     }
-    void Recenter(GameManager& manager);
+    void Recenter();
 
 private:
     enum class Zoom { In, Out };
 
     void OnCreate() override;
-    void ZoomInOn(const std::vector<Vec3>& positions, GameManager& manager, float min, float max);
+    void ZoomInOn(const std::vector<Vec3>& positions, float min, float max);
     Routine ZoomTo(Quat rotation, float fieldOfView, Zoom zoom);
 
     Handle<Camera> _camera;

@@ -30,6 +30,8 @@ public:
     void FaceEnemyOf(Team team);
     /// The top of its head above its feet.
     float Height() const;
+    /// Where a person would stand for their head to be at this one's: what floating numbers start from.
+    Vec3 FloatingOrigin() const;
 
     /// Adjusts the look for a casual pose.
     virtual void CasualPosition() {}

@@ -9,10 +9,19 @@ class GameManager;
 
 enum class FloatingNumberColor { None, Green, Red, Yellow, Blue };
 
+/// Text with a coloured outline inside its dark one.
+class OutlinedLabel : public Label {
+public:
+    Color OutlineColor = Color::Black;
+
+private:
+    void Paint(DrawList& list, const Rect& rect) override;
+};
+
 /// A number or a card's icon that rises from a unit for a second, fades, and returns to its pool.
 class FloatingNumbers : public Component {
 public:
-    /// `position` is where a person's feet would be for it to start at their head.
+    /// Each starts a person's height above `position`.
     static void Create(Vec3 position, int32_t number, GameManager& manager, Node& parent, FloatingNumberColor outline,
                        FloatingNumberColor text);
     static void Create(Vec3 position, const Shared<Card>& card, GameManager& manager, Node& parent);
@@ -20,8 +29,8 @@ public:
     /// What fades.
     Handle<Box> Body;
     /// A number has the first, and a card the second.
-    OptionalHandle<Label> Text;
-    OptionalHandle<CardBasic> Icon;
+    OptionalHandle<OutlinedLabel> Text;
+    OptionalHandle<CardBasic> CardView;
     void WireFields(Wirer& wirer);
     Color Green, Red, Yellow, Blue;
     /// The speed curves: each is the boost that it starts with, which dies away as it rises.

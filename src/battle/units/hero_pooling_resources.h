@@ -25,7 +25,4 @@ public:
     CONFIGURED(FriendColor, EnemyColor)
 };
 
-/// The share of its full health that a unit has: never below 0, above 1 when overhealed, and 0 for a full health of 0.
-float HealthFraction(float health, float fullHealth);
-
 }  // namespace game
