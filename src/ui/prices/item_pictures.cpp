@@ -3,7 +3,6 @@
 namespace game {
 namespace {
 
-constexpr int32_t BigGemLevel = 4;
 constexpr std::array GemShapes{"Circle", "Triangle", "Square", "Hexagon"};
 constexpr std::array BookSizes{"Small", "Medium", "Large", "Xl"};
 constexpr std::array PotionSizes{"Small", "Medium", "Large", "ExtraLarge"};

@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// The highest grade, whose gems are named by their colour alone.
+inline constexpr int32_t BigGemLevel = 4;
+
 // The picture keys of currencies and stackable items. Each is empty for what has no picture.
 
 std::string ItemPicture(BasicCurrency item);

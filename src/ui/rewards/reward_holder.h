@@ -4,7 +4,7 @@
 
 namespace game {
 
-class CardBasic;
+class CardIcon;
 class IManager;
 
 /// A strip of reward icons, each of which opens its viewer. Layout: `RewardStrip`.
@@ -25,13 +25,13 @@ public:
     /// Equipment of one identifier becomes one reward, of the best colour. The given records are not changed.
     static List<Shared<Reward>> RemoveDupes(const List<Shared<Reward>>& rewards);
 
-    Prefab<CardBasic> CardTemplate;
+    Prefab<CardIcon> CardTemplate;
     void WireFields(Wirer& wirer);
     bool ShowHeroes = false;
     CONFIGURED(ShowHeroes)
 
 private:
-    void AddEquipment(const Reward& reward, std::vector<Shared<Equipment>>& unshown);
+    void AddEquipment(const Reward& reward, std::vector<Shared<Equipment>>& shown);
     void AddCard(const Reward& reward);
     void AddCurrency(const Reward& reward);
 
