@@ -11,12 +11,14 @@
 #include "engine/render3d/world_renderer.h"
 #include "model/messages/lobby_messages.h"
 #include "ui/shell/ui_container.h"
+#include "ui/cards/show_card_pack_panel.h"
 
 namespace game {
 
 void MainScreenManager::WireFields(Wirer& wirer) {
     WIRE(UiContainer, LoadingScreen, NotificationPanel, LevelNotificationPanel, IntroCameraCallbackListener);
     WIRE(PanelScreenFadeOut, SeasonalEventBackground, ModelHolder, ShopKeeperHolder);
+    WIRE(ShowCardPackPanel, CardFullTemplate, HeroProfileTemplate);
 }
 
 void MainScreenManager::OnStart() {

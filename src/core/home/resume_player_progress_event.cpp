@@ -9,6 +9,7 @@
 #include "model/records/quest.h"
 #include "ui/shell/shell_widgets.h"
 #include "ui/shell/ui_container.h"
+#include "ui/cards/show_card_pack_panel.h"
 
 namespace game {
 namespace {
@@ -82,6 +83,7 @@ void ResumePlayerProgressEvent::OnHome(const Model& account, const Sender& peer,
     manager.CardPackBannerIcon = account.BannerIcon;
     manager.CardPackBannerType = account.BannerType;
     ShowSeasonalEvent(account.SeasonalEventActive, manager);
+    if (manager.ShowCardPackPanel->IsActive()) manager.ShowCardPackPanel->Manager = manager;
     RunOneShotCallbacks(manager);
 
     const Action checkEvents = [events = player.EventList, &manager, peer] { CheckEventList(events, manager, peer); };

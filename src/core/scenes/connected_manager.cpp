@@ -7,11 +7,13 @@
 #include "engine/platform/window.h"
 #include "engine/render3d/world_renderer.h"
 #include "model/messages/session_messages.h"
+#include "ui/pools/card_full_pool.h"
 
 namespace game {
 
 void ConnectedManager::WireFields(Wirer& wirer) {
     WIRE(MainCanvas);
+    WIRE(CardFullPool);
 }
 
 void ConnectedManager::OnCreate() {

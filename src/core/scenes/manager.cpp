@@ -3,11 +3,13 @@
 #include "core/audio/audio_manager.h"
 #include "core/panels/announcement_panel.h"
 #include "core/state/resource_consts.h"
+#include "ui/heroes/hero_resource_holder.h"
 
 namespace game {
 
 void IManager::WireFields(Wirer& wirer) {
     WIRE(AudioManager, AnnouncementPanel);
+    WIRE(HeroResources);
 }
 
 const List<Shared<Equipment>>& IManager::EquipmentDb() {

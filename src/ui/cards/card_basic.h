@@ -43,8 +43,8 @@ public:
     WIRED(Border, Cooldown)
 
 protected:
-    /// Draws the type icon and the translated description.
-    void Describe(Image& type, Label& description, bool hideParent) const;
+    /// Draws the type icon and the translated description, and colours the title by rarity.
+    void Describe(Image& type, Label& title, Label& description, bool hideParent) const;
 };
 
 /// The large card of the battle's card viewer.

@@ -41,6 +41,13 @@ public:
     bool IsSelected = false;
     Action OnClick;
     Shared<Hero> Data;
+
+private:
+    std::string GetBp() const;
+    std::string GetLevel() const;
+    std::string GetCd() const;
+    std::string GetSkill() const;
+    Color GetFrame() const;
 };
 
 /// The large hero of the battle's card viewer, which shows neither cooldown nor glow.

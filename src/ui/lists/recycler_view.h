@@ -42,9 +42,9 @@ protected:
     void OnCreate() override;
 
 private:
-    /// Between an item's position and its cell; the same both ways.
-    int Mirrored(int index) const;
-    Vec2 OffsetOf(int position) const;
+    Vec2 Range() const;
+    /// The scroll offset that puts the item first in the view; none outside the list.
+    std::optional<Vec2> OffsetOf(int position) const;
 
     Handle<VirtualList> _list;
     std::map<const Node*, std::unique_ptr<ViewHolder>> _holders;

@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/home/main_screen_manager.h"
 #include "ui/shell/player_resources.h"
+#include "ui/heroes/hero_resource_holder.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void UiContainer::SetPlayer(const Shared<Player>& player, MainScreenManager&) {
     PlayerLevel->SetText(std::to_string(player->Level));
     RepeatStaminaCheck();
     SetExpBar(*player);
+    HeroResourceHolder::GetProfileFromId(player->MainHero, *PlayerProfile, true, player->MainHeroCostume);
 }
 
 void UiContainer::SetExpBar(const Player& player) const {
