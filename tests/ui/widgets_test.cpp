@@ -130,8 +130,8 @@ TEST_F(WidgetsTest, EveryCardsTextFitsItsCard) {
 }
 
 TEST_F(WidgetsTest, ACardTellsTapsFromLongPressesAndSwipes) {
-    CardFull& view = ShowWidget<CardFull>(
-        R"(<ScrollView height="300"><CardFull id="Card"/><Box height="900"/></ScrollView>)");
+    CardFull& view =
+        ShowWidget<CardFull>(R"(<ScrollView height="300"><CardFull id="Card"/><Box height="900"/></ScrollView>)");
     view.RefreshData(MakeCard(1));
     std::string presses;
     view.OnClick = [&] { presses += "tap "; };
@@ -285,7 +285,7 @@ struct Numbers : RecyclerView {
 };
 
 TEST_F(WidgetsTest, ARecyclerListJumpsOnlyWithinItsItems) {
-    Node& node = ShowWidget<VirtualList>(R"(<VirtualList id="List" cell="0 50" gap="0" height="100"/>)").GetNode();
+    Node& node = ShowWidget<VirtualList>(R"(<VirtualList id="List" cell="0 48" gap="2" height="98"/>)").GetNode();
     Numbers& list = node.Add<Numbers>();
     for (const int position : {40, 100, -1}) list.ScrollTo(position);
     RunFrames();
@@ -302,26 +302,6 @@ TEST_F(WidgetsTest, ARecyclerListJumpsOnlyWithinItsItems) {
     list.NotifyDatasetChanged();
     Drag("#List", 0, -30);
     EXPECT_EQ(node.Get<VirtualList>().ScrollOffset().y, 0);
-}
-
-TEST_F(WidgetsTest, Look) {
-    MainScreenManager& home = OpenHome();
-    List<Shared<Card>> pack;
-    for (int i = 0; i < 10; ++i) pack.push_back(MakeCard(1 + i * 6, static_cast<ColorLevel>(i % 6)));
-    home.ShowCardPackPanel->Show(pack, home);
-    Run(2.65f);
-    Shot("/tmp/widgets-pack.png");
-    Node& n = Show(R"(<Row order="900" background="panel" gap="16" padding="16" align="start"><Column gap="12"><CardDescriptive/><Row gap="12"><CardIcon/><CardBasic/><HeroProfile/></Row></Column>
-      <Column gap="16"><Row gap="16"><CardFull/><CardFull/><CardFull/></Row><Row gap="16"><CardFull/><HeroCard/><CardFull zoom="0.8"/></Row><Row gap="16"><HeroProfile cooldown="true"/><HeroProfile/><CardFull/></Row></Column><StatPanel width="360"/></Row>)");
-    int i = 0;
-    for (auto* c : n.FindAll<CardBasic>()) c->RefreshData(MakeCard(std::array{4, 2, 3, 37, 45, 56, 58, 12, 9}[i], static_cast<ColorLevel>((i + 2) % 6))), ++i;
-    i = 0;
-    for (auto* h : n.FindAll<HeroProfile>()) h->RefreshData(Account->HeroCollection[i], i == 1, home), ++i;
-    auto f = n.FindAll<CardFull>();
-    f[0]->SetStackCount(3); f[0]->StartGlow(); f[1]->ToggleSelectedOn(); f[2]->SetDark(true); f[5]->ActivateSpinner(true);
-    n.FindInChildren<StatPanelHelper>()->Show(*Account->HeroCollection[0]);
-    Run(0.2f);
-    Shot("/tmp/widgets-all.png");
 }
 
 }  // namespace
