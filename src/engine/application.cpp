@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/audio/audio_source.h"
+#include "engine/content/catalogue.h"
 #include "engine/platform/device.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
@@ -53,6 +54,7 @@ gl::Surface Render() {
 }  // namespace
 
 Application::Application(const Options& options) {
+    Catalogue::PrepareBuiltIn();
     // The window comes first so that it ends last: other services hold objects of its GL context.
     const auto size = options.Width > 0 ? std::optional{glm::ivec2{options.Width, options.Height}} : std::nullopt;
     Window& window =

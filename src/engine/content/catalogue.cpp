@@ -1,36 +1,63 @@
 #include "engine/content/catalogue.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <future>
 
+#include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "engine/scene/guard.h"
 
 namespace engine {
+namespace {
 
-const Catalogue& Catalogue::BuiltIn() {
-    static const Catalogue builtIn = [] {
-        Catalogue catalogue;
-        catalogue.AddFolder(ShareFolder() / "content");
-        return catalogue;
-    }();
-    return builtIn;
-}
+/// A file's root element, or what went wrong with it.
+using ParsedFiles = std::vector<std::future<Element>>;
 
-void Catalogue::AddFolder(const std::filesystem::path& folder) {
+/// Touches neither the log nor the world, so any thread may run it.
+ParsedFiles ParseFolder(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code unreadable;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, unreadable)) {
         if (entry.path().extension() == ".xml") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
+    ParsedFiles parsed;
     for (const auto& file : files) {
-        std::ostringstream text;
-        text << std::ifstream(file, std::ios::binary).rdbuf();
-        Guarded("content", [&] { AddFile(ParseXml(text.view(), file.lexically_relative(folder).string())); });
+        std::packaged_task<Element()> parse{
+            [&] { return ParseXml(ReadFile(file).value_or(""), file.lexically_relative(folder).string()); }};
+        parsed.push_back(parse.get_future());
+        parse();
     }
+    return parsed;
+}
+
+void AddParsed(ParsedFiles files, Catalogue& catalogue) {
+    for (auto& file : files) Guarded("content", [&] { catalogue.AddFile(file.get()); });
+}
+
+std::future<ParsedFiles>& BuiltInFiles() {
+    static auto files = std::async(std::launch::async, ParseFolder, ShareFolder() / "content");
+    return files;
+}
+
+}  // namespace
+
+void Catalogue::PrepareBuiltIn() {
+    BuiltInFiles();
+}
+
+const Catalogue& Catalogue::BuiltIn() {
+    static const Catalogue builtIn = [] {
+        Catalogue catalogue;
+        AddParsed(BuiltInFiles().get(), catalogue);
+        return catalogue;
+    }();
+    return builtIn;
+}
+
+void Catalogue::AddFolder(const std::filesystem::path& folder) {
+    AddParsed(ParseFolder(folder), *this);
 }
 
 void Catalogue::AddFile(Element root) {

@@ -17,6 +17,8 @@ class Catalogue {
 public:
     /// What ships with the game; read once.
     static const Catalogue& BuiltIn();
+    /// Starts reading that in the background, so that it overlaps with opening the window.
+    static void PrepareBuiltIn();
 
     /// Reads every XML file under the folder. A file that does not parse, or a key given twice, is logged and skipped.
     void AddFolder(const std::filesystem::path& folder);

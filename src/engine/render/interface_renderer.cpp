@@ -2,9 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
-#include "engine/render/atlas.h"
 #include "engine/render/mesh2d.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ layout(location = 2) in vec4 shape;
 layout(location = 3) in vec4 fill;
 layout(location = 4) in vec4 rim;
 uniform vec2 surfaceSize;
+uniform vec2 pageScale;
 out vec4 vUvAndOffset;
 out vec4 vFill;
 out vec4 vRim;
@@ -24,7 +26,7 @@ flat out vec2 vCore;
 flat out vec4 vShape;
 
 void main() {
-    vUvAndOffset = vec4(positionAndUv.zw, offsetAndCore.xy);
+    vUvAndOffset = vec4(positionAndUv.zw * pageScale, offsetAndCore.xy);
     vCore = offsetAndCore.zw;
     vShape = shape;
     vFill = fill;
@@ -102,9 +104,19 @@ void InterfaceRenderer::Draw(const DrawList& list, const gl::Surface& target) {
 void InterfaceRenderer::UploadAtlas() {
     Atlas& atlas = World::Get<Atlas>();
     while (std::ssize(_pages) > atlas.PageCount()) _pages.pop_back();
-    while (std::ssize(_pages) < atlas.PageCount()) _pages.emplace_back(Atlas::pageSide, Atlas::pageSide);
-    for (const auto& [page, position, pixels] : atlas.TakeUploads())
-        _pages[page].Upload(pixels, position.x, position.y);
+    std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+    const auto liesBeyond = [this](const Atlas::Upload& upload) {
+        return upload.Page > 0 || upload.Position.y + upload.Pixels.Height > _pageRows;
+    };
+    if (_pageRows < Atlas::pageSide && std::ranges::any_of(uploads, liesBeyond)) {
+        _pageRows = Atlas::pageSide;
+        _pages.clear();
+        uploads.insert(uploads.begin(), _earlyUploads.begin(), _earlyUploads.end());
+        _earlyUploads.clear();
+    }
+    while (std::ssize(_pages) < atlas.PageCount()) _pages.emplace_back(Atlas::pageSide, _pageRows);
+    for (const auto& [page, position, pixels] : uploads) _pages[page].Upload(pixels, position.x, position.y);
+    if (_pageRows < Atlas::pageSide) std::ranges::move(uploads, std::back_inserter(_earlyUploads));
 }
 
 void InterfaceRenderer::SetState(const gl::Surface& target) const {
@@ -116,6 +128,7 @@ void InterfaceRenderer::SetState(const gl::Surface& target) const {
     for (const gl::Program* program : {&_plain, &_shapes}) {
         program->Use();
         program->Set("surfaceSize", Vec2{target.Width, target.Height});
+        program->Set("pageScale", Vec2{1, static_cast<float>(Atlas::pageSide) / static_cast<float>(_pageRows)});
     }
 }
 

@@ -6,10 +6,13 @@
 
 #include "app/game.h"
 #include "engine/application.h"
+#include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 
 int main(int argc, char** argv) {
     return engine::RunProgram({argv, argv + argc}, true, [](engine::Application& application, const engine::Options&) {
+        // A window on a screen has its context by now; one off screen makes it on first use.
+        engine::World::Get<engine::Window>().BeginFrame();
         game::StartGame(application);
         application.Step(0);
         const bool hasScene = !engine::World::Get<engine::Scenes>().Active().Children().empty();
