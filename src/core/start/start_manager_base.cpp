@@ -50,10 +50,6 @@ void StartManagerBase::OnFrame() {
     if (_netClient) _netClient->PollEvents();
 }
 
-void StartManagerBase::OnDestroy() {
-    if (_netClient) _netClient->Disconnect();
-}
-
 void StartManagerBase::OnNetworkReceive(const TNetPeer& peer, const std::string& text) {
     Guarded("login message", [&] { NetworkReceiveEvent::Construct(peer, text, *this); });
 }

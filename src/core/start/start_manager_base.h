@@ -60,7 +60,6 @@ private:
     virtual void ShowFault(ConnectionFault fault, const std::string& detail) = 0;
     void Fail(ConnectionFault fault, const std::string& detail = {});
     void OnFrame() override;
-    void OnDestroy() override;
 
     std::unique_ptr<IClientManager> _netClient;
     TaskHandle _silence;

@@ -206,6 +206,18 @@ TEST_F(Drawing, FiguresArePaintedOnceAndSpillOntoFurtherPages) {
     for (int i = 0; i < 6; ++i) EXPECT_THAT(picture.ColorAt(i * 20 + 10, 300), Is(Color::Bytes(i * 40, 0, 0)));
 }
 
+TEST_F(Drawing, WhatWasUploadedEarlySurvivesTheTexturesGrowing) {
+    const Picture& icon = *World::Get<Pictures>().Icon("cog");
+    List.AddPicture({20, 20, 64, 64}, icon);
+    const Rect before = InkOf(Render(), 0);
+    ASSERT_GT(before.Width, 32);
+
+    World::Get<Atlas>().Subject(icon, {900, 900});
+    const Rect after = InkOf(Render(), 0);
+    EXPECT_EQ(after.Origin(), before.Origin());
+    EXPECT_EQ(after.Size(), before.Size());
+}
+
 TEST_F(Drawing, AFullAtlasStartsAfreshUnlessOneFrameNeedsItAll) {
     World::Get<Pictures>().SetFigurePainter([](const Element&, int width, int height) {
         return Bitmap{width, height};
