@@ -13,6 +13,9 @@ enum class AnimationBase { ElfModel, SkeletonWarrior, Wall, Brannoc, TrevaneMons
 /// Turns a unit's actions into the animator parameters of one family. An action that the family lacks does nothing.
 class IHeroAnimator {
 public:
+    /// How long an action is given, and the two halves of a hit: until the blow lands, and after.
+    static constexpr float ActionSeconds = 0.5f, ImpactSeconds = 0.15f, RecoverySeconds = 0.25f;
+
     virtual ~IHeroAnimator() = default;
 
     virtual void Run() {}
@@ -32,7 +35,7 @@ public:
     bool OneOff = false;
 };
 
-/// The family's adapter for the `Animator` at or below the model, whose controller it also chooses.
+/// The family's adapter for the `Animator` on the model's node, whose controller it also chooses.
 std::unique_ptr<IHeroAnimator> MakeHeroAnimator(AnimationBase family, ClassType type, Component& model);
 
 }  // namespace game

@@ -35,7 +35,7 @@ private:
     void OnEnable() override;
     Routine PlayCast();
     Routine PlayHit(int32_t damage, std::optional<AttackType> attackType, bool crit);
-    void Die();
+    void DieIfSpent();
 
     bool _isMoving = false;
     bool _isDead = false;

@@ -9,7 +9,7 @@ class BaseHero;
 /// A stand that shows one hero outside battle. All but `Show` and `Hide` throw while it is empty.
 class HeroSpawner : public Component {
 public:
-    void Show(const Prefab<BaseHero>& unit, int32_t heroId, int32_t costume);
+    void Show(const Prefab<>& unit, int32_t heroId, int32_t costume);
     void Hide();
 
     void SetCasualAnimation(int pose) const;

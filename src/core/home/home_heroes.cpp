@@ -1,9 +1,65 @@
+#include "battle/units/hero_spawner.h"
+#include "core/helpers/rules.h"
 #include "core/home/main_screen_manager.h"
+#include "model/records/deck.h"
+#include "ui/heroes/hero_resource_holder.h"
 
 namespace game {
+namespace {
 
-void MainScreenManager::SetMainScreenHeroes() {}
+constexpr float HomeYaw = 50;
 
-void MainScreenManager::SetMainHero(bool, int32_t, int32_t) {}
+/// Loads the hero onto the place, and then poses it. The last request for a place wins.
+void StandHero(HeroSpawner& place, int32_t hero, int32_t costume, Action pose) {
+    place.PendingLoad.Stop();
+    place.PendingLoad = HeroResourceHolder::GetModelFromId(hero, place, [=, &place](Prefab<> unit) {
+        if (!unit) return;
+        place.Show(unit, hero, costume);
+        place.Rotate(FromEuler({0, HomeYaw, 0}));
+        pose();
+    });
+}
+
+std::vector<int32_t> ActiveDeckHeroes(const Player& player) {
+    if (player.Decks.empty()) return {};
+    const auto active =
+        std::ranges::find_if(player.Decks, [&](const auto& deck) { return deck->DeckId == player.ActiveDeck; });
+    const List<int32_t>& heroes = (active == player.Decks.end() ? player.Decks[0] : *active)->Heroes;
+    return {heroes.begin(), heroes.end()};
+}
+
+Shared<Hero> FindOwnedHero(const Player& player, int32_t identifier) {
+    for (const auto& hero : player.HeroCollection) {
+        if (hero->Identifier == identifier) return hero;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void MainScreenManager::SetMainScreenHeroes() {
+    const std::vector<int32_t> heroes = Shuffle(ActiveDeckHeroes(*Player));
+    for (size_t i = 0; i < HeroPlaces.size(); ++i) {
+        HeroSpawner& place = *HeroPlaces[i];
+        const Shared<Hero> hero = i < heroes.size() ? FindOwnedHero(*Player, heroes[i]) : nullptr;
+        if (!hero) {
+            place.PendingLoad.Stop();
+            place.Hide();
+            continue;
+        }
+        StandHero(place, hero->Identifier, hero->Costume, [&place, player = Player, i] {
+            place.CheckEquipBonus(*player);
+            place.SetCasualAnimation(static_cast<int>(i));
+            place.SetMainScreenIdleClick();
+        });
+    }
+}
+
+void MainScreenManager::SetMainHero(bool casual, int32_t hero, int32_t costume) {
+    HeroSpawner& place = *HeroPlaces.front();
+    StandHero(place, hero == 0 ? Player->MainHero : hero, costume, [&place, casual] {
+        if (casual) place.SetCasualAnimation(0);
+    });
+}
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "core/home/main_screen_manager.h"
 
+#include "battle/units/hero_spawner.h"
 #include "core/audio/audio_manager.h"
 #include "core/home/intro_camera_callback_listener.h"
 #include "core/net/network_persistor.h"
@@ -10,14 +11,15 @@
 #include "core/translation/translate.h"
 #include "engine/render3d/world_renderer.h"
 #include "model/messages/lobby_messages.h"
-#include "ui/shell/ui_container.h"
 #include "ui/cards/show_card_pack_panel.h"
+#include "ui/shell/ui_container.h"
 
 namespace game {
 
 void MainScreenManager::WireFields(Wirer& wirer) {
     WIRE(UiContainer, LoadingScreen, NotificationPanel, LevelNotificationPanel, IntroCameraCallbackListener);
     WIRE(PanelScreenFadeOut, SeasonalEventBackground, ModelHolder, ShopKeeperHolder);
+    WIRE(HeroPlaces);
     WIRE(ShowCardPackPanel, CardFullTemplate, HeroProfileTemplate);
 }
 

@@ -1,0 +1,45 @@
+#include "battle/units/hero_spawner.h"
+
+#include "battle/units/base_hero.h"
+
+namespace game {
+
+void HeroSpawner::Show(const Prefab<>& unit, int32_t heroId, int32_t costume) {
+    Hide();
+    _heroId = heroId;
+    _shown = unit.Instantiate(GetNode()).Get<BaseHero>();
+    _shown->Costume = costume;
+    _shown->SetModel();
+}
+
+void HeroSpawner::Hide() {
+    GetNode().DestroyChildren();
+    _shown = nullptr;
+}
+
+BaseHero& HeroSpawner::Shown() const {
+    if (!_shown) throw std::logic_error("Show must be called first");
+    return *_shown;
+}
+
+void HeroSpawner::SetCasualAnimation(int pose) const {
+    Shown().CasualAnimation(pose);
+}
+
+void HeroSpawner::SetMainScreenIdleClick() const {
+    Shown().Model->SetMainScreenIdleClick();
+}
+
+void HeroSpawner::Rotate(Quat rotation) const {
+    Shown().GetNode().LocalRotation = rotation;
+}
+
+void HeroSpawner::CheckEquipBonus(const Player& player) const {
+    BaseHero& unit = Shown();
+    for (const auto& hero : player.HeroCollection) {
+        if (hero->Identifier == _heroId) return unit.CheckEquipmentForSpecialSetBonus(*hero);
+    }
+    throw std::out_of_range(fmt::format("the player does not own hero {}", _heroId));
+}
+
+}  // namespace game
