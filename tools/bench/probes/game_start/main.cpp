@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "engine/application.h"
 #include "engine/platform/window.h"
+#include "engine/render/gl/gl.h"
 #include "engine/scene/scenes.h"
 
 int main(int argc, char** argv) {
