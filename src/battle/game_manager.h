@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "core/scenes/connected_manager.h"
 #include "model/messages/message_enums.h"
 
@@ -7,6 +9,10 @@ namespace engine {
 class Animator;
 class Camera;
 }  // namespace engine
+
+namespace model {
+struct StartTurnModel;
+}
 
 namespace game {
 
@@ -20,7 +26,6 @@ class CardBasic;
 class CardDescriptive;
 class CardFull;
 class CardGlow;
-class CardIcon;
 class EndGamePanel;
 class EndGameStats;
 class EndGameStatsPanel;
@@ -51,6 +56,9 @@ public:
     GameManager();
     ~GameManager() override;
 
+    /// While a unit's model loads, messages wait in their order, so that none misses its unit.
+    void OnNetworkReceive(const TNetPeer& peer, const std::string& data) override;
+
     // The animation lock. It counts the units' running presentations; only the turn changes wait for it.
     void AddGameplayEvent() { ++_gameplayEvents; }
     void RemoveGameplayEvent() { _gameplayEvents = std::max(_gameplayEvents - 1, 0); }
@@ -60,21 +68,23 @@ public:
     /// The battlefield is in place.
     void TerrainBuildCallback();
     /// Starts the turn, or holds it until the battlefield is built and the opening dialogue is over.
-    void OfferStartTurn(const BaseModel2& message);
+    void OfferStartTurn(const StartTurnModel& turn);
     /// The opening dialogue is over.
     void EndStartDelay();
 
     // The field.
     void SpawnPlayer(const Shared<SimplePlayer>& player, FloorBlock& block);
-    void SpawnHero(const Shared<Hero>& hero, FloorBlock& block);
-    void SpawnSummon(const Shared<Hero>& hero, FloorBlock& block);
-    void KillHero(BaseHero& unit, FloorBlock* block, bool despawn);
+    void SpawnHero(const Shared<Hero>& hero, FloorBlock& block) { Spawn(hero, block, false); }
+    void SpawnSummon(const Shared<Hero>& hero, FloorBlock& block) { Spawn(hero, block, true); }
+    /// Takes the unit off its block and out of `Heroes`. One that despawns may come back from the hand.
+    void KillHero(BaseHero& unit, bool despawn);
+    void MoveHero(BaseHero& unit, FloorBlock& target, bool isPushback);
     void KillPlayer(BasePlayer& player);
-    /// Lights the new block in the colour of the side and fades the old one; either may be null.
-    void FloorBlockActive(FloorBlock* newBlock, FloorBlock* oldBlock, Team team);
     /// Each gives null for what is not on the field.
     BaseHero* FindHero(int32_t elementId) const;
     BasePlayer* FindPlayer(std::string_view playerId) const;
+    /// Throws for coordinates that are off the grid.
+    FloorBlock& BlockAt(int32_t x, int32_t y) const;
 
     // The frames and viewers.
     HeroDetailedFrame* GetHeroFrame(int32_t elementId, Team team) const;
@@ -89,9 +99,16 @@ public:
     // The player's turn.
     bool IsMyTurn() const { return TeamTurn == MyTeam; }
     AutoBattleToggleValue AutoPlay() const;
+    /// Whether the player may play the card by hand now.
+    bool CanPlay(const Card& card) const;
+    /// Each replaces a hand and shows it. One that holds a null throws, and changes nothing.
+    void SetHand(const List<Shared<Card>>& hand);
+    void SetHeroHand(const List<Shared<Hero>>& hand);
     void PopulateHand();
     void PopulateHeroHand();
-    void CardOnClickDelegate(const Shared<Card>& card, CardFull& widget);
+    void CardOnClickDelegate(const Shared<Card>& card);
+    /// The card's view in the hand, or null.
+    CardFull* HandViewOf(const Card& card) const;
     /// Ends a choice of floor block.
     void ClearFloor();
     void EndTurn();
@@ -100,12 +117,13 @@ public:
     void ToggleAutoPlay();
     /// Starts the turn's 30 seconds.
     void IsTimer();
-    void StopTimer();
     /// With its glow; hiding it also stops the timer.
     void ToggleEndTurnButtonVisibility(bool visible);
     bool IsEndTurnButtonVisible() const { return EndTurnButton->IsActive(); }
 
     int64_t GameId = 0;
+    /// The pending game's, such as "2-5-h".
+    std::string BattleKey;
     /// The local player's.
     String PlayerId;
     Team MyTeam{};
@@ -159,8 +177,7 @@ public:
     Handle<game::EndGameStatsPanel> EndGameStatsPanel;
     Handle<game::TurnAnnounce> TurnAnnounce;
     Handle<game::AutoRepeatBattlePanel> AutoRepeatBattlePanel;
-    Prefab<CardIcon> CardIconTemplate;
-    Prefab<CardBasic> CardBasicTemplate;
+    Prefab<CardBasic> CardIconTemplate, CardBasicTemplate;
     Prefab<CardDescriptive> CardDescriptiveTemplate;
     Prefab<HeroDescriptive> HeroDescriptiveTemplate;
     Prefab<HeroProfileXpbar> HeroProfileXpbarTemplate;
@@ -171,12 +188,21 @@ private:
     void OnFrame() override;
     void Dispatch(IEventFactory& handler, const BaseModel2& message, const Sender& peer) override;
     void WireButtons();
+    Routine StartTurn(StartTurnModel turn);
     void AdvanceOpening();
-    void Spawn(const Shared<Hero>& hero, FloorBlock& block);
-    void OfferSummonBlocks(const Shared<Card>& card, CardFull& widget);
+    /// Lights the block in the colour of the side.
+    void FloorBlockActive(FloorBlock& block, Team team) const;
+    void Vacate(int32_t elementId) const;
+    void Spawn(const Shared<Hero>& hero, FloorBlock& block, bool isSummon);
+    void LoadUnit(int32_t heroId, FloorBlock& block, std::function<void(BaseHero&)> setUp, Action onFailure);
+    void ReceiveWaiting();
+    void StopTimer();
+    void OfferSummonBlocks(const Shared<Card>& card);
 
     int _gameplayEvents = 0;
-    std::optional<BaseModel2> _heldStartTurn;
+    int _loadingUnits = 0;
+    std::deque<std::pair<TNetPeer, std::string>> _waitingMessages;
+    Shared<StartTurnModel> _heldStartTurn;
     bool _isAcknowledged = false;
     bool _isTimer = false;
     float _timeRemaining = 0;
