@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/scenes/connected_manager.h"
+#include "screens/campaign/tutorial/tutorial_events.h"
+
+namespace game {
+
+class NotificationButton;
+
+/// The scene whose action a step waits for; with `None`, any tap clears it.
+enum class ManagerFlag { None, Mainscreen, Game };
+
+/// One tutorial; its steps are its children.
+class TutorialBubbleHolder : public Component {
+public:
+    TutorialType Type{};
+
+private:
+    void Configure(const Attributes& attributes) override;
+};
+
+/// What the player taps in place of the real control.
+class TutorialButton : public Component, public PointerHandler {
+public:
+    Action OnClick;
+
+private:
+    void OnPointerClick(const Press&) override;
+};
+
+/// One step of a tutorial: a speech bubble, beside a lit window on what it speaks of. Layout: `TutorialStep`.
+class TutorialBubble : public Component {
+public:
+    bool PrepareClear() const { return Flag == ManagerFlag::None || ClearOnly || IsReady; }
+    void SetHighlight(bool isOn) const;
+
+    ManagerFlag Flag = ManagerFlag::None;
+    /// The player works the real screen, and the game's own action clears the step.
+    bool ClearOnly = false;
+    /// Its clear button has been pressed.
+    bool IsReady = false;
+    MainScreenManagerTutorialEvent MainScreenManagerClear;
+    GameManagerTutorialEvent GameManagerClear;
+    /// "Id" or "Ancestor/Id" of what to point at, in place of the action's control.
+    std::string Target;
+
+    OptionalHandle<TutorialButton> ClearFlag;
+    OptionalHandle<game::NotificationButton> NotificationButton;
+    Handle<Box> Speech, Window, Shade, Arrow;
+    void WireFields(Wirer& wirer);
+
+private:
+    void Configure(const Attributes& attributes) override;
+    void OnCreate() override;
+    void OnLateFrame() override;
+    void Press();
+    Node* FindTarget() const;
+
+    Handle<TutorialManager> _manager;
+};
+
+}  // namespace game
