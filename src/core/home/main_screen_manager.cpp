@@ -13,6 +13,7 @@
 #include "model/messages/lobby_messages.h"
 #include "ui/cards/show_card_pack_panel.h"
 #include "ui/shell/ui_container.h"
+#include "ui/viewers/upgrade_equipment_notification_panel.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void MainScreenManager::WireFields(Wirer& wirer) {
     WIRE(PanelScreenFadeOut, SeasonalEventBackground, ModelHolder, ShopKeeperHolder);
     WIRE(HeroPlaces);
     WIRE(ShowCardPackPanel, CardFullTemplate, HeroProfileTemplate);
+    WIRE(UpgradeEquipmentNotificationPanel);
 }
 
 void MainScreenManager::OnStart() {

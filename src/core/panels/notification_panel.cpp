@@ -2,22 +2,18 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/scenes/manager.h"
+#include "ui/rewards/reward_holder.h"
 
 namespace game {
-namespace {
-
-constexpr Color Blue = Color::Bytes(21, 163, 238);
-constexpr Color Red = Color::Bytes(238, 56, 21);
-
-}  // namespace
 
 void NotificationPanel::WireFields(Wirer& wirer) {
-    WIRE(Message, Title, ShadowLeft, ShadowRight);
+    WIRE(Message, Title, ShadowLeft, ShadowRight, RewardHolder);
 }
 
 void NotificationPanel::Show(IManager& manager, std::string title, std::string message, bool red) {
     MenuSFX& sounds = *manager.AudioManager->MenuSFX;
     red ? sounds.PlayNotificationFail() : sounds.PlayNotification();
+    if (RewardHolder) RewardHolder->Empty();
     Message->SetText(std::move(message));
     Title->SetText(std::move(title));
     ShadowLeft->SetBackground(red ? Red : Blue);
@@ -25,9 +21,9 @@ void NotificationPanel::Show(IManager& manager, std::string title, std::string m
     PanelBase::Show();
 }
 
-void NotificationPanel::Show(std::string title, std::string message, const List<Shared<Reward>>&, IManager& manager,
-                             const List<Shared<Equipment>>&) {
+void NotificationPanel::Show(std::string title, std::string message, const List<Shared<Reward>>& rewards, IManager& manager, const List<Shared<Equipment>>& equipmentGained) {
     Show(manager, std::move(title), std::move(message), false);
+    RewardHolder->Show(rewards, manager, equipmentGained, true, true);
 }
 
 void NotificationPanel::Show(std::string_view level) {

@@ -23,6 +23,10 @@ public:
     OptionalHandle<game::RewardHolder> RewardHolder;
     void WireFields(Wirer& wirer);
 
+protected:
+    static constexpr Color Blue = Color::Bytes(21, 163, 238);
+    static constexpr Color Red = Color::Bytes(238, 56, 21);
+
 private:
     void OnPointerClick(const Press&) override { Close(); }
 };

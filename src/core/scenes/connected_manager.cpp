@@ -8,12 +8,18 @@
 #include "engine/render3d/world_renderer.h"
 #include "model/messages/session_messages.h"
 #include "ui/pools/card_full_pool.h"
+#include "ui/equipment/equipment_profile.h"
+#include "ui/rewards/reward_pools.h"
+#include "ui/viewers/basic_item_viewer.h"
+#include "ui/viewers/equipment_viewer_panel.h"
 
 namespace game {
 
 void ConnectedManager::WireFields(Wirer& wirer) {
     WIRE(MainCanvas);
     WIRE(CardFullPool);
+    WIRE(EquipmentViewerPanel, BasicItemViewerPanel);
+    WIRE(BorderImageRewardPool, CurrencyRewardPool, EquipmentProfileTemplate);
 }
 
 void ConnectedManager::OnCreate() {

@@ -8,14 +8,16 @@ namespace {
 
 /// The `T`s below the node, without looking inside pages or other navigations.
 template <class T>
-void Gather(const Node& node, std::vector<Handle<T>>& found) {
+std::vector<Handle<T>> Gather(const Node& node) {
+    std::vector<Handle<T>> found;
     for (const Node* child : node.Children()) {
         if (T* match = child->Find<T>()) {
             found.emplace_back(match);
         } else if (!child->Find<LargeButtonNavigationContent>() && !child->Find<LargeButtonNavigation>()) {
-            Gather(*child, found);
+            std::ranges::copy(Gather<T>(*child), std::back_inserter(found));
         }
     }
+    return found;
 }
 
 }  // namespace
@@ -34,8 +36,8 @@ void LargeButtonNavigationButton::Mark(bool isSelected) {
 }
 
 void LargeButtonNavigationContent::WireFields(Wirer&) {
-    Gather(GetNode(), Buttons);
-    Gather(GetNode(), Contents);
+    Buttons = Gather<ImageButton>(GetNode());
+    Contents = Gather<LargeButtonNavigationContent>(GetNode());
 }
 
 void LargeButtonNavigationContent::Show(MainScreenManager&) {
@@ -43,8 +45,8 @@ void LargeButtonNavigationContent::Show(MainScreenManager&) {
 }
 
 void LargeButtonNavigation::WireFields(Wirer&) {
-    Gather(GetNode(), Buttons);
-    Gather(GetNode(), Contents);
+    Buttons = Gather<LargeButtonNavigationButton>(GetNode());
+    Contents = Gather<LargeButtonNavigationContent>(GetNode());
 }
 
 void LargeButtonNavigation::ShowNavigation(MainScreenManager& manager) {

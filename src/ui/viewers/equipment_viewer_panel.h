@@ -33,8 +33,9 @@ public:
 
 private:
     void OnPointerClick(const Press&) override { Close(); }
-    void OnClose() override;
+    void OnCreate() override;
     void ShowMainAlone();
+    void Compare() const;
     std::vector<EquipmentPane*> PanesOf(int32_t elementId) const;
 };
 
