@@ -11,6 +11,7 @@ void AddFeatures(Realm& realm) {
     AddAccountLoad(realm);
     AddProfileRequests(realm);
     AddQuestNotices(realm);
+    AddEquipmentRequests(realm);
     AddBattleServer(realm);
 }
 

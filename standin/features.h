@@ -15,6 +15,7 @@ void AddCalendar(Realm& realm);
 void AddAccountLoad(Realm& realm);
 void AddProfileRequests(Realm& realm);
 void AddQuestNotices(Realm& realm);
+void AddEquipmentRequests(Realm& realm);
 void AddBattleServer(Realm& realm);
 
 }  // namespace standin

@@ -108,4 +108,9 @@ std::optional<BookKind> AsBook(BasicCurrency item) {
     return std::nullopt;
 }
 
+std::optional<GemColor> AsGemColor(ColorLevel color) {
+    const auto gem = static_cast<GemColor>(color);
+    return HasShapes(gem) ? std::optional{gem} : std::nullopt;
+}
+
 }  // namespace game

@@ -33,5 +33,7 @@ struct BookKind {
 };
 std::optional<GemKind> AsGem(BasicCurrency item);
 std::optional<BookKind> AsBook(BasicCurrency item);
+/// Green, blue, purple and red are both rarities and gem colours, each with the same number in both.
+std::optional<GemColor> AsGemColor(ColorLevel color);
 
 }  // namespace game

@@ -10,12 +10,6 @@
 namespace game {
 namespace {
 
-/// The colours that gems and rarities have in common; each has the same number in both.
-bool IsSharedColor(ColorLevel color) {
-    return color == ColorLevel::Green || color == ColorLevel::Blue || color == ColorLevel::Purple ||
-           color == ColorLevel::Red;
-}
-
 void PlayDropSound(RewardType type, MenuSFX& sounds) {
     using enum RewardType;
     switch (type) {
@@ -48,7 +42,7 @@ void CurrencyReward::SetDataAsReward(const Reward& reward) {
         const GemColor color = ParseEnum<GemColor>(reward.Identifier).value_or(GemColor::None);
         return SetDataAsInventory(reward.Quantity, reward.Level, false, reward.Identifier, color);
     }
-    const GemColor color = IsSharedColor(reward.Color) ? static_cast<GemColor>(reward.Color) : GemColor::Blue;
+    const GemColor color = AsGemColor(reward.Color).value_or(GemColor::Blue);
     SetDataAsInventory(reward.Quantity, reward.Level, false, EnumName(color), color);
 }
 
@@ -59,7 +53,7 @@ void CurrencyReward::SetDataAsInventory(int32_t quantity, int32_t level, bool sh
            .Quantity = quantity,
            .Identifier = std::move(identifier),
            .Level = level,
-           .Color = IsSharedColor(rarity) ? rarity : ColorLevel::White},
+           .Color = AsGemColor(rarity) ? rarity : ColorLevel::White},
           showOne);
     Icon->SetPicture(GetGem(color, level));
     if (Icon->PictureKey().empty()) return LogWarning("no gem icon found color {} level {}", EnumName(color), level);

@@ -1,0 +1,4 @@
+#include "tests/fixtures/game_test.h"
+namespace game {
+TEST_F(GameTest, ViewersOpenHome) { OpenHome(); }
+}
