@@ -35,6 +35,7 @@ void Upgrade(Request& request, const UpgradeEquipmentModel& order) {
     if (TryPay(*player, {{Coin::Gold, Helpers::UpgradeEquipmentLevelCost(*item)}})) {
         reply.Success = Helpers::UpgradeEquipmentSuccess(item->Level);
         if (reply.Success) item->UpgradeLevel();
+        if (order.HeroElementId != 0) OwnedHero(*player, order.HeroElementId)->ApplyStats();
         request.Realm.KeepUp(player);
         reply.PlayerId = player->PlayerId;
         reply.Equipment = item;
@@ -67,7 +68,9 @@ Proceeds SellItem(Player& player, int32_t elementId, int32_t heroElementId) {
     if (heroElementId == 0) {
         player.EquipmentCollection.Remove(item);
     } else {
-        OwnedHero(player, heroElementId)->Equipment->Remove(item->Type);
+        const Shared<Hero> wearer = OwnedHero(player, heroElementId);
+        wearer->Equipment->Remove(item->Type);
+        wearer->ApplyStats();
     }
     const bool isSpecial =
         std::ranges::any_of(item->BaseStats, [](const auto& stat) { return stat->Slot == EquipStatSlot::Special; });

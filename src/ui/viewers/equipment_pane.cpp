@@ -258,7 +258,7 @@ void EquipmentPane::ConfirmSale() {
         Close();
         OnSold();
     };
-    _manager->AnnouncementPanel->Show(Translate::String("Are you sure you wish to sell this?"), sell, nullptr, "Ok",
+    _manager->AnnouncementPanel->Show(Translate::String("Are you sure you wish to sell this?"), sell, Action{}, "Ok",
                                       "Cancel", false);
 }
 
