@@ -1,7 +1,7 @@
-#include "core/helpers/text.h"
 #include "core/state/globals.h"
 #include "core/state/resource_consts.h"
 #include "engine/content/content_library.h"
+#include "engine/platform/locales.h"
 #include "engine/render/pictures/pictures.h"
 #include "tests/fixtures/game_test.h"
 #include "ui/cards/show_card_pack_panel.h"
@@ -11,6 +11,7 @@
 #include "ui/heroes/stat_panel_helper.h"
 #include "ui/lists/recycler_view.h"
 #include "ui/pools/card_full_pool.h"
+#include "ui/prices/item_pictures.h"
 #include "ui/touch/btn_toggle.h"
 
 namespace game {
@@ -50,6 +51,9 @@ TEST_F(WidgetsTest, EveryPictureLoads) {
 
     for (const Shared<Card>& card : ResourceConsts::Get().CardList) {
         EXPECT_TRUE(pictures.Has(card->Icon)) << std::string{card->Icon};
+    }
+    for (const BasicCurrency item : EnumValues<BasicCurrency>()) {
+        EXPECT_TRUE(pictures.Has(ItemPicture(item))) << EnumName(item);
     }
     for (int32_t id = 1; id <= 198; ++id) EXPECT_TRUE(pictures.Has(ResourceConsts::EquipmentProfileKey(id))) << id;
 
@@ -123,10 +127,14 @@ TEST_F(WidgetsTest, ACardShowsItsValuesAndNothingOfThePreviousCard) {
 
 TEST_F(WidgetsTest, EveryCardsTextFitsItsCard) {
     Node& grid = Show(R"(<Grid cell="75 104" gap="2"/>)");
-    for (const Shared<Card>& card : ResourceConsts::Get().CardList) {
-        Instantiate("CardFull", grid).Get<CardFull>().RefreshData(MakeCard(card->Identifier, ColorLevel::Red));
+    for (const int locale : {0, 1}) {
+        World::Get<Locales>().Select(locale);
+        grid.DestroyChildren();
+        for (const Shared<Card>& card : ResourceConsts::Get().CardList) {
+            Instantiate("CardFull", grid).Get<CardFull>().RefreshData(MakeCard(card->Identifier, ColorLevel::Red));
+        }
+        ExpectNoLayoutFaults();
     }
-    ExpectNoLayoutFaults();
 }
 
 TEST_F(WidgetsTest, ACardTellsTapsFromLongPressesAndSwipes) {
@@ -219,6 +227,7 @@ TEST_F(WidgetsTest, EachRevealReplacesTheLast) {
     panel.Show(MakeCard(4), home);
     EXPECT_EQ(panel.CardHolder->GetNode().ChildCount(), 1);
     Wait("\"Fireball\"", 0.3f);
+    ExpectNoLayoutFaults();
 }
 
 TEST_F(WidgetsTest, APortraitShowsItsHeroAndIgnoresTapsWhileDark) {
@@ -285,7 +294,8 @@ struct Numbers : RecyclerView {
 };
 
 TEST_F(WidgetsTest, ARecyclerListJumpsOnlyWithinItsItems) {
-    Node& node = ShowWidget<VirtualList>(R"(<VirtualList id="List" cell="0 48" gap="2" height="98"/>)").GetNode();
+    Node& node =
+        ShowWidget<VirtualList>(R"(<VirtualList id="List" cell="0 48" gap="2" bar="clear" height="98"/>)").GetNode();
     Numbers& list = node.Add<Numbers>();
     for (const int position : {40, 100, -1}) list.ScrollTo(position);
     RunFrames();

@@ -1,15 +1,15 @@
 #include "ui/cards/show_card_pack_panel.h"
 
 #include "core/home/main_screen_manager.h"
+#include "ui/equipment/equipment_profile.h"
 #include "ui/lists/fit_to_cell.h"
 #include "ui/pools/card_full_pool.h"
-#include "ui/equipment/equipment_profile.h"
 
 namespace game {
 namespace {
 
 constexpr Vec2 cardSize{150, 208};
-constexpr Vec2 tileSize{150, 150};
+constexpr Vec2 tileSize{96, 96};
 /// What the views may take of the smallest screen.
 constexpr Vec2 stageSize{1200, 600};
 
@@ -36,7 +36,7 @@ void ShowCardPackPanel::Show(const List<Shared<Card>>& cards, MainScreenManager&
 }
 
 void ShowCardPackPanel::Show(const List<Shared<Equipment>>& equipment, MainScreenManager& manager) {
-    Open(manager, equipment.size(), tileSize, 1.4f);
+    Open(manager, equipment.size(), tileSize, 2);
     for (const Shared<Equipment>& item : equipment) {
         if (!item) {
             LogWarning("A reveal holds an unknown item");
@@ -68,7 +68,7 @@ Routine ShowCardPackPanel::CardPurchasePresentation(std::vector<Handle<CardFull>
     for (const Handle<CardFull>& view : views) {
         view->AnimateCardFlip();
         const ColorLevel rarity = view->GetColor();
-        rarity >= ColorLevel::Purple && rarity <= ColorLevel::Red ? view->GlowBorderColor() : view->StopGlow();
+        rarity >= ColorLevel::Purple&& rarity <= ColorLevel::Red ? view->GlowBorderColor() : view->StopGlow();
         co_await Seconds(0.3f);
     }
 }

@@ -11,6 +11,7 @@ void HeroProfile::WireFields(Wirer& wirer) {
 }
 
 void HeroProfile::RefreshData(Shared<Hero> hero, IManager&, bool refresh) {
+    if (Data && Data->ElementId != hero->ElementId) StopGlow();
     Data = std::move(hero);
     if (CooldownHolder) {
         CooldownHolder->SetActive(true);
