@@ -21,6 +21,12 @@ namespace {
 using namespace engine;
 using sheet::ContactSheet;
 
+/// Half bright and half dark, since an effect has to read on both.
+constexpr std::string_view EffectBackdrop = R"(<Layout key="EffectBackdrop"><Shape>
+  <box size="10 0.1 60" at="-5 -0.05 0" color="#a9c468" glow="1"/>
+  <box size="10 0.1 60" at="5 -0.05 0" color="#2b2f42" glow="1"/>
+</Shape></Layout>)";
+
 /// Holds what one picture shows, and takes it away again.
 class Set {
 public:
@@ -89,12 +95,14 @@ void DrawPortrait(ContactSheet& sheet, const Element& entry) {
 
 void DrawEffect(ContactSheet& sheet, const Element& entry) {
     const Set set;
-    set.AddFigure("Squire", 50);
-    Instantiate("Particles", {{"effect", entry.Text("key")}}, set.Root());
+    set.AddFigure("Squire", 60);
+    Instantiate("EffectBackdrop", set.Root());
+    Node& effect = Instantiate("Particles", {{"effect", entry.Text("key")}}, set.Root());
+    effect.LocalPosition.y = entry.Float("hangs");
     std::string caption = entry.Text("key");
     for (const float seconds : {0.08f, 0.12f, 0.2f, 0.3f, 0.5f}) {
         Pass(seconds);
-        sheet.Shoot(std::exchange(caption, ""), {0, 4.6f, 9}, {0, 1, 0}, 19);
+        sheet.Shoot(std::exchange(caption, ""), {0, 5.5f, 12}, {0, 1.05f, 0}, 15);
     }
 }
 
@@ -132,6 +140,7 @@ bool Matches(std::string_view key, std::string_view pattern) {
 
 void DrawSheet(const SheetKind& kind, const std::string& file, std::span<const std::string> patterns) {
     World::Get<Window>().BeginFrame();
+    World::Get<ContentLibrary>().AddXml(EffectBackdrop, "dunmarrow-sheet");
     ContactSheet sheet{kind.Cell, kind.Columns};
     for (const std::string& pattern : patterns) {
         for (const Element* entry : World::Get<ContentLibrary>().All(kind.Tag)) {

@@ -134,6 +134,8 @@ Color Emitter::ColorOf(const Particle& particle) const {
 
 void Emitter::Submit(const Mat4& toWorld, Color tint, WorldFrame& frame) const {
     const float scale = glm::length(Vec3{toWorld[0]});
+    // In an effect that is turned right round, sprites lean the other way, so that a slash still points its way.
+    const float handedness = glm::dot(Vec3{toWorld[0]}, frame.View.Right) < -0.7f * scale ? -1 : 1;
     for (const Particle& particle : _particles) {
         const Vec3 drift = glm::sin(particle.Age * Vec3{1.7f, 2.3f, 1.3f} + particle.Phase * Vec3{1, 2, 3});
         const Vec3 local = particle.Position + drift * _recipe.Wander;
@@ -156,10 +158,13 @@ void Emitter::Submit(const Mat4& toWorld, Color tint, WorldFrame& frame) const {
             continue;
         }
         const auto [right, up] = AxesOf(_recipe.Faces, frame.View, glm::mat3{toWorld} * particle.Velocity);
+        Vec3 center = TransformPoint(toWorld, local) + leftBehind;
+        if (_recipe.Front != 0) center += UnitOr(frame.View.Eye - center, Vec3{0}) * (_recipe.Front * scale);
         const float half = size * scale / 2;
-        const float sine = std::sin(glm::radians(angle)) * half, cosine = std::cos(glm::radians(angle)) * half;
-        frame.Sprites.push_back({TransformPoint(toWorld, local) + leftBehind, right * cosine + up * sine,
-                                 (up * cosine - right * sine) * _recipe.Stretch, color, _recipe.Glow, _recipe.Sprite});
+        const float turn = glm::radians(angle * handedness);
+        const float sine = std::sin(turn) * half, cosine = std::cos(turn) * half;
+        frame.Sprites.push_back({center, right * cosine + up * sine, (up * cosine - right * sine) * _recipe.Stretch,
+                                 color, _recipe.Glow, _recipe.Sprite});
     }
 }
 

@@ -32,6 +32,7 @@ EmitterRecipe::EmitterRecipe(const Element& emit, const Palette& palette) {
     Stretch = given.Float("stretch", 1);
     Angle = given.GetVec2("angle");
     Spin = given.GetVec2("spin");
+    Front = given.Float("front");
 
     Count = given.Int("count");
     Rate = given.Float("rate");
@@ -76,6 +77,8 @@ std::vector<EmitterRecipe> ReadEffect(std::string_view key, const Element* own) 
             if (child.Tag == "emit") ReadingAt(child, [&] { recipes.emplace_back(child, palette); });
         }
     }
+    const float hangs = key.empty() ? 0 : Lineage("Effect", key).back()->Float("hangs");
+    for (EmitterRecipe& recipe : recipes) recipe.At.y -= hangs;
     return recipes;
 }
 

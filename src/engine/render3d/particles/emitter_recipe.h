@@ -36,6 +36,8 @@ struct EmitterRecipe {
     float Stretch = 1;
     Vec2 Angle;
     Vec2 Spin;
+    /// How far a sprite is brought towards the viewer, to show in front of the figure that it is in.
+    float Front = 0;
 
     int Count = 0;
     float Rate = 0;
