@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "tools/bench/battle_figures.h"
 #include "tools/bench/figure.h"
 #include "tools/bench/interface_figures.h"
 #include "tools/bench/json_figures.h"
@@ -14,6 +15,7 @@ namespace {
 
 bench::Figures AllFigures() {
     bench::Figures figures;
+    bench::AddBattleFigures(figures);
     bench::AddInterfaceFigures(figures);
     bench::AddJsonFigures(figures);
     bench::AddStartFigures(figures);
