@@ -328,7 +328,7 @@ TEST_F(BattleTest, AFullScreenFitsAndOnlyOneViewerOpens) {
     for (int id = 11; id <= 20; ++id) Spawn(MakeHero(id, id, Team::Right), 8 + id % 5, id / 16);
     EXPECT_EQ(battle.GetHeroFrame(20, Team::Right), nullptr);
     Spawn(MakeHero(11, 21, Team::Right), 13, 0);
-    EXPECT_EQ(battle.GetHeroFrame(21, Team::Right), battle.EnemyTeamHolder->Frames[0].Get());
+    EXPECT_EQ(battle.GetHeroFrame(21, Team::Right), battle.EnemyTeamHolder->GetFirstHeroFrame());
 
     Receive(CardActivatedModel{.HeroElementId = 4, .Card = MakeCard(Strength, 30)});
     Receive(StatusEffectModel{.Card = MakeCard(Fireball, 31), .HeroElementId = 4});

@@ -1,5 +1,6 @@
 #include "tools/bench/battle_figures.h"
 
+#include <GLES3/gl3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -108,7 +109,8 @@ void FillField(Stage& stage) {
         const auto hero = Make<Hero>(*ResourceConsts::FindHero(i + 1));
         hero->ElementId = firstUnit + i;
         hero->Team = i < unitCount / 2 ? Team::Left : Team::Right;
-        hero->Stats = Make<CharacterStatModel>(CharacterStatModel{.Health = 5000, .BaseHealth = 5000});
+        hero->Stats = Make<CharacterStatModel>();
+        hero->Stats->Health = hero->Stats->BaseHealth = 5000;
         Tell(SpawnHeroModel{.Hero = hero, .X = 3 + i / 2, .Y = i % 2});
     }
     stage.Run(1);

@@ -98,6 +98,13 @@ void HeroDetailedFrame::OnPointerClick(const Press&) {
     if (const Action action = OnClick) action();
 }
 
+void HeroFrameHolder::Use(Node& group) {
+    MainFrames->SetActive(false);
+    group.SetActive(true);
+    const auto frames = group.FindAll<HeroDetailedFrame>(Search::IncludeInactive);
+    _frames.assign(frames.begin(), frames.end());
+}
+
 void HeroFrameHolder::Assign(const List<Shared<Hero>>& heroes, bool withAdditive) {
     constexpr size_t mainLimit = 4;
     constexpr size_t limit = 8;
@@ -110,13 +117,10 @@ void HeroFrameHolder::Assign(const List<Shared<Hero>>& heroes, bool withAdditive
     });
     if (ordered.size() > limit) engine::LogError("Hero count is greater than 8???");
 
-    const bool isMaximized = ordered.size() > mainLimit || withAdditive;
-    if (isMaximized) Frames = MaximizedFrames;
-    MaximizedCanvasGroup->SetActive(isMaximized);
-    MainFrames->SetActive(!isMaximized);
-    for (size_t i = 0; i < std::min(ordered.size(), Frames.size()); ++i) {
-        Frames[i]->SetActive(true);
-        Frames[i]->Assign(*ordered[i]);
+    if (ordered.size() > mainLimit || withAdditive) Use(*MaximizedFrames);
+    for (size_t i = 0; i < std::min(ordered.size(), _frames.size()); ++i) {
+        _frames[i]->SetActive(true);
+        _frames[i]->Assign(*ordered[i]);
     }
 }
 
@@ -127,8 +131,8 @@ HeroDetailedFrame* HeroFrameHolder::AssignAdditive(const Shared<Hero>& hero) {
         if (HeroDetailedFrame* frame = GetHeroFrame((*twin)->ElementId)) frame->SetActive(false);
         _heroes.erase(twin);
     }
-    const auto free = std::ranges::find_if(Frames, [](const auto& frame) { return !frame->IsActive(); });
-    if (free == Frames.end()) return nullptr;
+    const auto free = std::ranges::find_if(_frames, [](const auto& frame) { return !frame->IsActive(); });
+    if (free == _frames.end()) return nullptr;
     _heroes.push_back(hero);
     HeroDetailedFrame& frame = **free;
     frame.SetActive(true);
@@ -160,15 +164,15 @@ void HeroFrameHolder::RefreshHeroPanels(GameManager& manager, const std::vector<
 }
 
 HeroDetailedFrame* HeroFrameHolder::GetHeroFrame(int32_t elementId) const {
-    for (const Handle<HeroDetailedFrame>& frame : Frames) {
+    for (const Handle<HeroDetailedFrame>& frame : _frames) {
         if (frame->IsActive() && frame->ElementId == elementId) return frame.Get();
     }
     return nullptr;
 }
 
 HeroDetailedFrame* HeroFrameHolder::GetFirstHeroFrame() const {
-    const auto first = std::ranges::find_if(Frames, [](const auto& frame) { return frame->HeroId != 0; });
-    return first == Frames.end() ? nullptr : first->Get();
+    const auto first = std::ranges::find_if(_frames, [](const auto& frame) { return frame->HeroId != 0; });
+    return first == _frames.end() ? nullptr : first->Get();
 }
 
 }  // namespace game

@@ -62,13 +62,17 @@ public:
     HeroDetailedFrame* GetHeroFrame(int32_t elementId) const;
     HeroDetailedFrame* GetFirstHeroFrame() const;
 
-    /// The frames in use.
-    std::vector<Handle<HeroDetailedFrame>> Frames;
-    std::vector<Handle<HeroDetailedFrame>> MaximizedFrames;
-    Handle<Node> MainFrames, MaximizedCanvasGroup;
-    WIRED(Frames, MaximizedFrames, MainFrames, MaximizedCanvasGroup)
+    /// Two groups of hidden frames; the second is for a large hero hand, which the enemy's side never shows.
+    Handle<Node> MainFrames;
+    OptionalHandle<Node> MaximizedFrames;
+    WIRED(MainFrames, MaximizedFrames)
 
 private:
+    void OnCreate() override { Use(*MainFrames); }
+    void Use(Node& group);
+
+    /// Those of the group in use.
+    std::vector<Handle<HeroDetailedFrame>> _frames;
     /// The newcomers.
     std::vector<Shared<Hero>> _heroes;
     bool _init = false;
