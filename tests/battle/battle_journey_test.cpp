@@ -16,14 +16,12 @@ TEST_F(JourneyTest, AVeteranOpensABattleByHandAndWinsItOnAutoPlay) {
     SceneLoader::LoadEndpoint(SceneEndpoint::Battle);
     for (Wait("#EndTurnButton"); !IsVisible("#ReadyObject"); Wait("#EndTurnButton")) Tap("#EndTurnButton");
     Run(1.5f);
-    Shot("/tmp/battle-j0.png");
 
     Tap("#ReadyObject");
     Tap("#Block1-1/TapArea");
     WaitUntil([] { return !Battle().BlockAt(1, 1).Empty; });
     Tap("#AutoPlayToggle");
     Tap("#AutoPlayToggle");
-    for (int i = 1; i < 5; ++i) { Run(3); Shot(fmt::format("/tmp/battle-j{}.png", i)); }
     WaitUntil([] { return Battle().Players.size() == 1; }, 300);
     EXPECT_EQ(Battle().Players.front()->PlayerId, Account->PlayerId);
     Wait("\"0%\"");

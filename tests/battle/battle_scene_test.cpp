@@ -127,7 +127,6 @@ TEST_F(BattleTest, PlaysACardOnlyOnOwnHeroesThatCanTakeIt) {
     EXPECT_EQ(targets(), Ids{1});
     EXPECT_TRUE(battle.CardViewer->TutorialEvent);
     ExpectNoLayoutFaults();
-    Shot("/tmp/battle-aim.png");
 
     Tap("#Block1-0/TapArea@1");
     const auto request = LastSent<CardActivatedModel>();
@@ -157,7 +156,6 @@ TEST_F(BattleTest, OffersEachSideItsOwnColumnsForSummons) {
         EXPECT_EQ(OfferedColumns(), walls);
         Tap("#HandHolder/CardFace@1");
         EXPECT_EQ(OfferedColumns(), others);
-        Shot("/tmp/battle-summon.png");
 
         Tap(fmt::format("#Block{}-1/TapArea", others[1]));
         const auto request = LastSent<CardActivatedModel>();
@@ -180,7 +178,6 @@ TEST_F(BattleTest, PlacesAReadyHeroFromItsFrame) {
 
     Tap("#HeroFrame@0");
     ExpectNoLayoutFaults();
-    Shot("/tmp/battle-place.png");
     Tap("#Block1-1/TapArea");
     const auto request = LastSent<SpawnHeroModel>();
     EXPECT_EQ(std::tuple(request.HeroElementId, request.X, request.Y), std::tuple(2, 1, 1));
@@ -335,12 +332,10 @@ TEST_F(BattleTest, AFullScreenFitsAndOnlyOneViewerOpens) {
     Receive(SendSimpleHeroStatsModel{.HeroList = {Make<SimpleHeroStats>(SimpleHeroStats{4, jin.Stats, jin.Stats})}});
     StartOwnTurn(true);
     ExpectNoLayoutFaults();
-    Shot("/tmp/battle-full.png");
 
     Tap("#Block4-1/TapArea@1");
     EXPECT_EQ(Text("#LeftHeroViewer/HeroName"), "Jin");
     ExpectNoLayoutFaults();
-    Shot("/tmp/battle-viewer.png");
     Tap("#HandHolder/CardFace@4");
     Tap("#PlayerTeamHolder/HeroFrame");
     EXPECT_FALSE(IsVisible("#CardViewer"));
@@ -372,7 +367,6 @@ TEST_F(BattleTest, ResultRowsShowExperienceAndStatistics) {
     EXPECT_EQ(frame.Data->Text(), "30 Health");
     EXPECT_FLOAT_EQ(frame.ProgressBar->Fill(), 0.25f);
     ExpectNoLayoutFaults();
-    Shot("/tmp/battle-rows.png");
 }
 
 }  // namespace
