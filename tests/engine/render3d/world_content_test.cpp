@@ -21,12 +21,14 @@ protected:
     }
 };
 
-TEST_F(WorldContentTest, EveryFigureBuildsInEveryCostume) {
+TEST_F(WorldContentTest, EveryFigureBuildsAndMovesInEveryCostume) {
     for (const std::string& key : Keys("Figure")) {
         for (int costume = 0, count = 1; costume < count; ++costume) {
             const FigureModel model{{key, costume}};
             count = model.CostumeCount;
             EXPECT_FALSE(model.GetMesh()->Indices.empty()) << key;
+            for (const char* clip : {"idle", "run", "attack", "magic", "buff", "hit", "die"})
+                EXPECT_TRUE(model.Clips.contains(clip)) << key << " lacks " << clip;
         }
     }
 }
