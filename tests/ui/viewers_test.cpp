@@ -1,3 +1,4 @@
+#include "battle/game_manager.h"
 #include "core/panels/notification_panel.h"
 #include "core/state/resource_consts.h"
 #include "engine/platform/catalog_item.h"
@@ -6,6 +7,7 @@
 #include "model/rules/helpers.h"
 #include "model/values/strong_random.h"
 #include "standin/tables/tables.h"
+#include "tests/fixtures/battle_test.h"
 #include "tests/fixtures/journey_test.h"
 #include "ui/equipment/equipment_profile.h"
 #include "ui/navigation/image_button.h"
@@ -38,7 +40,8 @@ Shared<Equipment> NewItem(int32_t identifier, ColorLevel color, int32_t elementI
 
 Strings PicturesOf(const RewardHolder& strip) {
     Strings keys;
-    for (const Node* icon : strip.GetNode().Children()) keys.push_back(icon->FindNamed("Icon")->Get<Image>().PictureKey());
+    for (const Node* icon : strip.GetNode().Children())
+        keys.push_back(icon->FindNamed("Icon")->Get<Image>().PictureKey());
     return keys;
 }
 
@@ -100,7 +103,7 @@ TEST_F(ViewersTest, ALargeButtonShowsItsOwnPageAlone) {
     EXPECT_EQ(Texts("#Pack"), (Strings{"Purse", "600 Diamonds", "$10"}));
     EXPECT_EQ(taps, 1);
     panel.Contents[0]->Buttons[1]->SetStars(2);
-    panel.Contents[0]->Buttons[1]->CurrencyHolder->Show(600, "DC", true, 20); Run(1); Shot("/tmp/v-nav.png");
+    panel.Contents[0]->Buttons[1]->CurrencyHolder->Show(600, "DC", true, 20);
     ExpectNoLayoutFaults();
 }
 
@@ -108,7 +111,9 @@ TEST_F(ViewersTest, TabsActAsRadioButtonsOrAsToggles) {
     OpenHome();
     auto& row = Place<TabsSelector>(R"(<TabRow height="48"/>)");
     std::string heard;
-    const auto note = [&](char what) { return [&heard, what](int index) { heard += fmt::format("{}{} ", what, index); }; };
+    const auto note = [&](char what) {
+        return [&heard, what](int index) { heard += fmt::format("{}{} ", what, index); };
+    };
     row.TabClickCallback = note('c');
     const std::vector<Tab> tabs{{.Title = "a", .OnClick = note('o'), .OnClickReturn = note('r')},
                                 {.Title = "b", .OnClick = note('o'), .Disabled = true},
@@ -138,10 +143,14 @@ TEST_F(ViewersTest, EntryCostsFollowTheKindOfLevel) {
         const char *Code, *Text;
         bool MayStart;
     } cases[]{
-        {"100-1", "100-1", 4, 3, "HUNT", "1/5", true},      {"100-4-2", "100-4", 5, 3, "HUNT", "0/5", false},
-        {"100-3-7", "100-3", 2, 3, "VOID", "3/5", true},    {"100-3-7", "100-3", 5, 0, "VOID", "0/5", false},
-        {"100-3-7", "100-3", 5, 3, "VOIDPACK", "1/3", true}, {"999-1", "999-1", 2, 0, "WBKEY", "0/2", false},
-        {"200-1", "", 0, 0, "AK", "1/0", false},            {"2-3", "", 0, 0, "ST", "6/4", false},
+        {"100-1", "100-1", 4, 3, "HUNT", "1/5", true},
+        {"100-4-2", "100-4", 5, 3, "HUNT", "0/5", false},
+        {"100-3-7", "100-3", 2, 3, "VOID", "3/5", true},
+        {"100-3-7", "100-3", 5, 0, "VOID", "0/5", false},
+        {"100-3-7", "100-3", 5, 3, "VOIDPACK", "1/3", true},
+        {"999-1", "999-1", 2, 0, "WBKEY", "0/2", false},
+        {"200-1", "", 0, 0, "AK", "1/0", false},
+        {"2-3", "", 0, 0, "ST", "6/4", false},
     };
     for (const auto& given : cases) {
         SCOPED_TRACE(given.Level);
@@ -180,11 +189,18 @@ TEST_F(ViewersTest, AStripMergesOnlyEquipmentAndSkipsWhatItCannotShow) {
     OpenHome();
     auto& strip = Place<RewardHolder>("<RewardStrip/>");
     using enum RewardType;
-    const List<Shared<Reward>> rewards{
-        Gain(Hero, "1"),     Gain(Equipment, "1", ColorLevel::Green), Gain(Equipment, "1", ColorLevel::Purple),
-        Gain(Exp),           Gain(Gem, "Pink", {}, 4),                Gain(Gem, "", {}, 2),
-        Gain(Gem, "x", {}, 4), Gain(Book, "", ColorLevel::Orange, 2), Gain(Equipment, "x"),
-        Gain(Card, "99999"), Gain(static_cast<RewardType>(77)),       nullptr};
+    const List<Shared<Reward>> rewards{Gain(Hero, "1"),
+                                       Gain(Equipment, "1", ColorLevel::Green),
+                                       Gain(Equipment, "1", ColorLevel::Purple),
+                                       Gain(Exp),
+                                       Gain(Gem, "Pink", {}, 4),
+                                       Gain(Gem, "", {}, 2),
+                                       Gain(Gem, "x", {}, 4),
+                                       Gain(Book, "", ColorLevel::Orange, 2),
+                                       Gain(Equipment, "x"),
+                                       Gain(Card, "99999"),
+                                       Gain(static_cast<RewardType>(77)),
+                                       nullptr};
     for (int shows = 0; shows < 2; ++shows) strip.Show(rewards, Home());
     EXPECT_EQ(PicturesOf(strip), (Strings{"t1_1", "Items/GemBigPink", "Items/GemBlueSquare", "Items/BookLargeYellow"}));
 
@@ -199,7 +215,7 @@ TEST_F(ViewersTest, EveryKindOfRewardOpensItsViewer) {
     OpenHome();
     List<Shared<Reward>> rewards;
     for (const RewardType type : EnumValues<RewardType>()) rewards.Add(Gain(type, "1", ColorLevel::Blue, 2, 1250));
-    Home().NotificationPanel->Show("Gold", "Gold", rewards, Home()); Run(1); Shot("/tmp/v-rewards.png");
+    Home().NotificationPanel->Show("Gold", "Gold", rewards, Home());
     ExpectNoLayoutFaults();
     const auto icons = Home().NotificationPanel->RewardHolder->GetNode().FindAll<CurrencyReward>();
     EXPECT_EQ(icons.size(), 26u);
@@ -231,7 +247,7 @@ TEST_F(ViewersTest, SteppersStopAtWhatThePlayerHas) {
     viewer.SetMultiQuantityCostAndButton(500, "DC", "Buy", Home(), confirm);
     for (const char* button : {"#MultiDown", "#MultiUp", "#MultiUp", "#Button"}) Tap(button);
     EXPECT_EQ(Text("#MainText"), "Purple Expert Skill Book");
-    EXPECT_EQ(Text("#CurrencyHolder/Text"), "1,000"); Run(1); Shot("/tmp/v-item.png");
+    EXPECT_EQ(Text("#CurrencyHolder/Text"), "1,000");
     ExpectNoLayoutFaults();
 
     viewer.Show(RewardType::StaminaOrb, 3, 0, {});
@@ -243,7 +259,7 @@ TEST_F(ViewersTest, SteppersStopAtWhatThePlayerHas) {
 
 TEST_F(ViewersTest, AComparisonCountsSetPiecesAndKeepsItsTierLock) {
     const Shared<Hero> hero = Account->HeroCollection[0];
-    const auto worn = NewItem(109, ColorLevel::Red, 901);
+    const auto worn = NewItem(109, ColorLevel::Orange, 901);
     const auto other = FromJson<Shared<Equipment>>(ToJson(worn));
     const auto helm = Make<Equipment>(*worn);
     other->ElementId = 902;
@@ -255,13 +271,15 @@ TEST_F(ViewersTest, AComparisonCountsSetPiecesAndKeepsItsTierLock) {
     OpenHome();
 
     Viewer().Show(Home(), worn, other, {}, {}, hero->ElementId);
-    Viewer().TierLock(*other); Run(1); Shot("/tmp/v-compare.png");
+    Viewer().TierLock(*other);
     ExpectNoLayoutFaults();
     EXPECT_TRUE(Text("#Main/SetBonusTitle").ends_with("(2/2)"));
     EXPECT_TRUE(Text("#Secondary/SetBonusTitle").ends_with("(1/2)"));
     EXPECT_TRUE(IsVisible("#Main/MainStat/Down"));
     EXPECT_TRUE(IsVisible("#Secondary/MainStat/Up"));
+    EXPECT_EQ(Texts("#Secondary/RandomStats").size(), 8u);
     EXPECT_FALSE(IsVisible("#RandomStats/Up"));
+    EXPECT_TRUE(Text("#Main/SpecialTitle").ends_with("(2/5)"));
 
     Tap("#Secondary/LockButton");
     Home().SetLoadingScreen(false);
@@ -293,6 +311,19 @@ TEST_F(ViewersTest, IncompleteRepliesCloseTheOverlayAndReplaceNothing) {
     EXPECT_EQ(Home().Player, player);
 }
 
+using ViewersInBattleTest = BattleTest;
+
+TEST_F(ViewersInBattleTest, AGainedItemCanBeLocked) {
+    GameManager& manager = OpenBattle();
+    const auto item = NewItem(1, ColorLevel::Blue, 901);
+    manager.EquipmentViewerPanel->Show(manager, item);
+    Tap("#LockButton");
+    Receive(LastSent<LockEquipmentModel>());
+    EXPECT_TRUE(item->Locked);
+    EXPECT_TRUE(IsVisible("#LockButton/Lock"));
+    EXPECT_FALSE(IsVisible("#SellBtn"));
+}
+
 using ViewersJourney = JourneyTest;
 
 TEST_F(ViewersJourney, UpgradesAWornItemToItsLastLevelAndSellsIt) {
@@ -307,7 +338,7 @@ TEST_F(ViewersJourney, UpgradesAWornItemToItsLastLevelAndSellsIt) {
     for (const char* level : {"+14", "+15"}) {
         const int32_t left = Account->Gold - Helpers::UpgradeEquipmentLevelCost(*item);
         Tap("#EnhanceBtn");
-        Wait("\"SUCCESS\""); Run(1); Shot("/tmp/v-up.png");
+        Wait("\"SUCCESS\"");
         ExpectNoLayoutFaults();
         Tap("\"SUCCESS\"");
         EXPECT_EQ(Text("#ProfileHolder/Level"), level);
@@ -315,7 +346,7 @@ TEST_F(ViewersJourney, UpgradesAWornItemToItsLastLevelAndSellsIt) {
     }
     EXPECT_FALSE(Find("#EnhanceSwitch").Get<Button>().IsInteractable());
 
-    const int32_t gold = Account->Gold + item->GetSellPrice(); Run(1); Shot("/tmp/v-one.png");
+    const int32_t gold = Account->Gold + item->GetSellPrice();
     Tap("#SellBtn");
     Tap("#Ok");
     Wait("\"SOLD\"");

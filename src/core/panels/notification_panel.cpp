@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/scenes/manager.h"
 #include "ui/rewards/reward_holder.h"
+#include "ui/touch/ui_event_handler.h"
 
 namespace game {
 
@@ -21,9 +22,12 @@ void NotificationPanel::Show(IManager& manager, std::string title, std::string m
     PanelBase::Show();
 }
 
-void NotificationPanel::Show(std::string title, std::string message, const List<Shared<Reward>>& rewards, IManager& manager, const List<Shared<Equipment>>& equipmentGained) {
+void NotificationPanel::Show(std::string title, std::string message, const List<Shared<Reward>>& rewards,
+                             IManager& manager, const List<Shared<Equipment>>& equipmentGained) {
     Show(manager, std::move(title), std::move(message), false);
     RewardHolder->Show(rewards, manager, equipmentGained, true, true);
+    // The scroll view around the strip would otherwise keep the taps beside the icons.
+    if (auto* strip = RewardHolder->GetNode().Find<ClickableObject>()) strip->OnClick = [this] { Close(); };
 }
 
 void NotificationPanel::Show(std::string_view level) {

@@ -7,9 +7,8 @@
 #include "engine/platform/window.h"
 #include "engine/render3d/world_renderer.h"
 #include "model/messages/session_messages.h"
-#include "ui/pools/card_full_pool.h"
 #include "ui/equipment/equipment_profile.h"
-#include "ui/rewards/reward_pools.h"
+#include "ui/pools/card_full_pool.h"
 #include "ui/viewers/basic_item_viewer.h"
 #include "ui/viewers/equipment_viewer_panel.h"
 
@@ -19,7 +18,7 @@ void ConnectedManager::WireFields(Wirer& wirer) {
     WIRE(MainCanvas);
     WIRE(CardFullPool);
     WIRE(EquipmentViewerPanel, BasicItemViewerPanel);
-    WIRE(BorderImageRewardPool, CurrencyRewardPool, EquipmentProfileTemplate);
+    WIRE(EquipmentProfileTemplate);
 }
 
 void ConnectedManager::OnCreate() {

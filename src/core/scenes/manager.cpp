@@ -4,12 +4,14 @@
 #include "core/panels/announcement_panel.h"
 #include "core/state/resource_consts.h"
 #include "ui/heroes/hero_resource_holder.h"
+#include "ui/rewards/reward_pools.h"
 
 namespace game {
 
 void IManager::WireFields(Wirer& wirer) {
     WIRE(AudioManager, AnnouncementPanel);
     WIRE(HeroResources);
+    WIRE(BorderImageRewardPool, CurrencyRewardPool);
 }
 
 const List<Shared<Equipment>>& IManager::EquipmentDb() {

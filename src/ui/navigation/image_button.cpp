@@ -28,7 +28,8 @@ constexpr std::array<DiamondPack, 5> DiamondPacks{{
 }};
 
 bool IsDailyPack(std::string_view productId) {
-    return std::ranges::any_of(DiamondPacks, [&](const auto& pack) { return pack.IsDaily && pack.ProductId == productId; });
+    return std::ranges::any_of(DiamondPacks,
+                               [&](const auto& pack) { return pack.IsDaily && pack.ProductId == productId; });
 }
 
 std::string PriceText(const CatalogItem& item) {

@@ -123,7 +123,7 @@ void RewardHolder::AddCard(const Reward& reward) {
     const Shared<Card> card = entry->Copy(owned);
     CardIcon& icon = CardTemplate.Instantiate(GetNode());
     icon.RefreshData(card);
-    icon.Cooldown->SetText({});
+    icon.Cooldown->GetNode().Parent()->SetActive(false);
     icon.OnClick = [home, card] { home->ShowCardPackPanel->Show(card, *home); };
 }
 

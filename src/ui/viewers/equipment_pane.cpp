@@ -31,6 +31,12 @@ std::string GetTypeDescription(const Equipment& item) {
     return (rarity < words.size() ? Translate::String(words.at(rarity)) + " " : "") + EnumName(item.Type);
 }
 
+/// The main stat's icon only tells health, defence and attack apart.
+EquipStat FamilyOf(EquipStat stat) {
+    if (stat == EquipStat::Health) return stat;
+    return stat == EquipStat::Defense || stat == EquipStat::MagicDefense ? EquipStat::Defense : EquipStat::Attack;
+}
+
 std::string BonusTitle(const Stat& stat, int32_t pieces, int32_t needed) {
     return fmt::format("{} ({}/{})", Translate::String(stat.SetBonusTitle), pieces, needed);
 }
@@ -184,7 +190,10 @@ void EquipmentPane::SetAllStatDetails() {
     for (const auto& stat : _stats) {
         if (!stat) continue;
         switch (stat->Slot) {
-            case EquipStatSlot::Main: MainStat->Show(*stat, isPreview ? stat->Max : stat->StatData); break;
+            case EquipStatSlot::Main:
+                MainStat->Show(*stat, isPreview ? stat->Max : stat->StatData);
+                MainStat->Icon->SetPicture(StatPicture(FamilyOf(stat->StatType)));
+                break;
             case EquipStatSlot::Random:
                 if (freeLine != RandomStats.end()) (*freeLine++)->Show(*stat, stat->StatData);
                 break;
