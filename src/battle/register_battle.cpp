@@ -1,9 +1,10 @@
+#include "battle/battle_test_manager.h"
+#include "battle/frames/hand_row.h"
 #include "battle/frames/hero_frames.h"
 #include "battle/frames/result_rows.h"
 #include "battle/game_manager.h"
-#include "battle/result/turn_announce.h"
-#include "battle/frames/hand_row.h"
 #include "battle/handlers/battle_events.h"
+#include "battle/result/turn_announce.h"
 #include "battle/viewers/hero_viewers.h"
 #include "battle/viewers/in_battle_card_viewer.h"
 #include "core/registrar.h"
@@ -13,7 +14,7 @@ namespace game {
 void RegisterBattle(Registrar& add) {
     add.Components.Add<GameManager, HeroFrameHolder, HeroDetailedFrame, HeroProfileXpbar, HeroUnitFrame>();
     add.Components.Add<InBattleCardViewer, HeroViewerComplex, InBattleHeroViewerSimple, AttackTypeIndicatorIcon>();
-    add.Components.Add<HandRow, TurnAnnounce>();
+    add.Components.Add<HandRow, TurnAnnounce, BattleTestManager>();
     add.Handlers.Add<GameCreatedEvent, GameEndEvent, StartTurnEvent, EndTurnEvent>();
     add.Handlers.Add<UpdateHandEvent, UpdateHeroHandEvent, CardActivatedEvent, CardDeactivatedEvent>();
     add.Handlers.Add<SpawnHeroEvent, UnitMoveEvent, UnitAttackEvent, HealHeroEvent, UnitDiedEvent, UnitDespawnEvent>();

@@ -20,7 +20,7 @@ namespace {
 using Ids = std::vector<int32_t>;
 using Lines = std::vector<std::string>;
 
-constexpr int32_t Strength = 1, Fireball = 4, Armor = 5, Wall = 11, Corrupt = 18, Skeleton = 8;
+constexpr int32_t Strength = 1, Fireball = 4, Armor = 5, Wall = 11, Corrupt = 18;
 
 Ids HandShown() {
     Ids ids;
@@ -140,8 +140,8 @@ TEST_F(BattleTest, PlaysACardOnlyOnOwnHeroesThatCanTakeIt) {
 }
 
 TEST_F(BattleTest, OffersEachSideItsOwnColumnsForSummons) {
-    const auto summon = MakeCard(Wall, 2);
-    summon->Identifier = Skeleton;
+    const auto summon = MakeCard(Strength, 2);
+    summon->Type = CardType::Summon;
     Game.Hand = {MakeCard(Wall, 1), summon};
     for (const auto& [side, walls, others] : {std::tuple{Team::Left, Ids{1, 2, 3, 4, 5, 6}, Ids{1, 2, 3}},
                                               {Team::Right, Ids{8, 9, 10, 11, 12, 13}, Ids{11, 12, 13}}}) {
@@ -274,10 +274,11 @@ TEST_F(BattleTest, AppliesAFightThatArrivesAllAtOnceAndLogsIt) {
     Run(0.5f);
     Settle();
 
+    // Jin's blows land after he has reeled from the hit that he took.
     EXPECT_EQ(log, (Lines{"<Player=Rowan> spawned <Hero=Jin>.", "<Player=‹Dmg=9›> spawned <Hero=Wolf>.",
                           "<Hero=Jin> was inflicted by <Dmg=90> damage.", "<Hero=Jin> was healed <Heal=4> health.",
-                          "<Hero=Jin> inflicted <Dmg=120> critical damage to <Hero=Wolf>", "<Hero=Wolf> died.",
-                          "<Player=Rowan> was inflicted by <Dmg=150> damage.", "<Player=‹Dmg=9›> died.",
+                          "<Hero=Wolf> died.", "<Player=Rowan> was inflicted by <Dmg=150> damage.",
+                          "<Player=‹Dmg=9›> died.", "<Hero=Jin> inflicted <Dmg=120> critical damage to <Hero=Wolf>",
                           "<Hero=Jin> inflicted <Dmg=200> damage to <Player=‹Dmg=9›>"}));
     EXPECT_TRUE(battle.BlockAt(1, 0).Empty);
     EXPECT_EQ(battle.BlockAt(3, 0).HeroElementId, 1);
@@ -297,6 +298,9 @@ TEST_F(BattleTest, FaultyMessagesChangeNothing) {
     const auto statless = MakeHero(Chloe, 2);
     statless->Stats = nullptr;
     for (const char* error : {"no block at 99", "no Hero", "no Stats", "no Card", "null"}) ExpectError(error);
+    ExpectError("spawning a unit");
+    AddContent(R"(<Layout key="Wolf"><Node/></Layout>)");
+    Receive(SpawnHeroModel{.Hero = MakeHero(Wolf, 3), .X = 2});
     Receive(UnitMoveModel{.HeroElementId = 1, .X = 99});
     Receive(SpawnHeroModel{.X = 2});
     Receive(SpawnHeroModel{.Hero = statless, .X = 2});

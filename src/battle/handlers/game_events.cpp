@@ -4,8 +4,9 @@
 #include "battle/field/terrain_builder.h"
 #include "battle/frames/hero_frames.h"
 #include "battle/game_manager.h"
-#include "battle/viewers/in_battle_card_viewer.h"
 #include "battle/handlers/battle_events.h"
+#include "battle/viewers/hero_viewers.h"
+#include "battle/viewers/in_battle_card_viewer.h"
 #include "core/audio/audio_manager.h"
 #include "core/state/globals.h"
 #include "core/state/prefs.h"
@@ -24,12 +25,17 @@ const Prefab<FloorBlockHolder>& FloorTemplate(const GameManager& manager) {
     return key == "Floor4LaneTemplate" ? manager.Floor4LaneTemplate : manager.Floor2LaneTemplate;
 }
 
-/// For a player on the right: their frames go over their own side, and the card viewer over the enemy's.
+/// For a player on the right: their frames and colour go over their own side, and the card viewer over the enemy's.
 void MirrorScreen(const GameManager& manager) {
     const auto place = [](const Component& view, Anchor anchor) { view.GetNode().Get<Box>().PlaceAt(anchor, 0, 0); };
     place(*manager.PlayerTeamHolder, Anchor::TopRight);
     place(*manager.EnemyTeamHolder, Anchor::TopLeft);
     place(*manager.CardViewer, Anchor::TopLeft);
+    FillBar& left = *manager.PlayerLeftViewer->HeroHp;
+    FillBar& right = *manager.PlayerRightViewer->HeroHp;
+    const Color own = left.GetColor();
+    left.SetColor(right.GetColor());
+    right.SetColor(own);
 }
 
 }  // namespace

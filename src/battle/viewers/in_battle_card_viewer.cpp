@@ -1,12 +1,13 @@
 #include "battle/viewers/in_battle_card_viewer.h"
 
 #include "battle/camera/camera_animator.h"
+#include "battle/effects/hero_particle_manager.h"
 #include "battle/field/floor_block.h"
 #include "battle/frames/hero_frames.h"
 #include "battle/game_manager.h"
-#include "battle/effects/hero_particle_manager.h"
 #include "battle/units/base_hero.h"
 #include "battle/viewers/hero_viewers.h"
+#include "engine/render3d/view/collider.h"
 #include "model/messages/battle_messages.h"
 #include "ui/cards/card_full.h"
 #include "ui/heroes/hero_profile.h"
@@ -58,7 +59,11 @@ bool InBattleCardViewer::Show(const Shared<Card>& card, GameManager& manager, bo
 void InBattleCardViewer::OfferUnits(const Shared<Card>& card) {
     std::vector<BaseHero*> targets;
     for (const Handle<BaseHero>& unit : _battle->Heroes) {
-        if (unit->Team != _battle->MyTeam || unit->HasCard(*card) || unit->IsCardLocked() || unit->IsSummon) continue;
+        const bool isTarget =
+            unit->Team == _battle->MyTeam && !unit->HasCard(*card) && !unit->IsCardLocked() && !unit->IsSummon;
+        // Taps go through a unit that stands in front of a target.
+        unit->TapArea->SetEnabled(isTarget);
+        if (!isTarget) continue;
         targets.push_back(unit.Get());
         unit->HeroParticleManager->ShowCardAura(AuraOf(card->Type));
         unit->ClickCallback = [this, id = unit->ElementId, card] { ClickCallback(id, card); };
@@ -121,6 +126,7 @@ void InBattleCardViewer::ShowHint(std::string_view text) {
 
 void InBattleCardViewer::OnClose() {
     for (const Handle<BaseHero>& unit : _battle->Heroes) {
+        unit->TapArea->SetEnabled(true);
         if (unit->Team != _battle->MyTeam) continue;
         unit->HeroParticleManager->HideCardAuras();
         unit->ClickCallback = nullptr;

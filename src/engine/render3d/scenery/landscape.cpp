@@ -139,7 +139,8 @@ void Landscape::AddRidge(const Element& ridge) {
         const Vec3 paint = height > topFrom ? top : color;
         Props.AddFace(face, std::array{paint, paint, paint});
     };
-    for (int column = 0; column * step < 2 * reach; ++column) {
+    // As far again to either side, for a camera that turns.
+    for (int column = -static_cast<int>(reach / step); column * step < 3 * reach; ++column) {
         const float left = column * step - reach, right = (column + 1) * step - reach;
         for (int row = 0; row < Rows; ++row) {
             add({corner(left, row), corner(right, row), corner(right, row + 1)});

@@ -9,6 +9,8 @@ namespace {
 constexpr float NearestZ = 9;
 constexpr float FarthestZ = -95;
 constexpr int Columns = 68;
+/// Ever wider columns on either side, for a camera that turns towards an end of the stage.
+constexpr int SkirtColumns = 5;
 
 }  // namespace
 
@@ -104,8 +106,10 @@ Mesh Terrain::Build() const {
         const float depth = 0.46f + std::pow(std::max(-z - 5, 0.0f), 1.25f) * 0.05f;
         const float width = 2 * HalfWidthAt(z) / Columns;
         nearer = std::exchange(farther, {});
-        for (int column = 0; column <= Columns; ++column) {
-            const Vec3 place{(column - Columns / 2.0f) * width, _seed, z};
+        for (int column = 0; column <= Columns + 2 * SkirtColumns; ++column) {
+            const float across = column - SkirtColumns - Columns / 2.0f;
+            const float beyond = std::max(std::abs(across) - Columns / 2.0f, 0.0f);
+            const Vec3 place{(across + std::copysign(2 * beyond * beyond, across)) * width, _seed, z};
             const Vec2 nudge = Vec2{HashOf(place), HashOf(place + 1.0f)} - 0.5f;
             const Vec2 point = Vec2{place.x, z} + nudge * Vec2{width, depth} * 0.55f;
             farther.emplace_back(point.x, HeightAt(point), point.y);
