@@ -4,6 +4,7 @@
 FEATURE(Core)
 FEATURE(Start)
 FEATURE(Shell)
+FEATURE(Settings)
 FEATURE(Effects)
 FEATURE(Viewers)
 FEATURE(Widgets)

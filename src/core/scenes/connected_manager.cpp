@@ -8,6 +8,7 @@
 #include "engine/render3d/world_renderer.h"
 #include "model/messages/session_messages.h"
 #include "ui/equipment/equipment_profile.h"
+#include "ui/help/help_panel.h"
 #include "ui/pools/card_full_pool.h"
 #include "ui/viewers/basic_item_viewer.h"
 #include "ui/viewers/equipment_viewer_panel.h"
@@ -16,6 +17,7 @@ namespace game {
 
 void ConnectedManager::WireFields(Wirer& wirer) {
     WIRE(MainCanvas);
+    WIRE(HelpPanel);
     WIRE(CardFullPool);
     WIRE(EquipmentViewerPanel, BasicItemViewerPanel);
     WIRE(EquipmentProfileTemplate);

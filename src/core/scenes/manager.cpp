@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/panels/announcement_panel.h"
 #include "core/state/resource_consts.h"
+#include "ui/settings/settings_panel.h"
 #include "ui/heroes/hero_resource_holder.h"
 #include "ui/rewards/reward_pools.h"
 
@@ -10,6 +11,7 @@ namespace game {
 
 void IManager::WireFields(Wirer& wirer) {
     WIRE(AudioManager, AnnouncementPanel);
+    WIRE(SettingsPanel);
     WIRE(HeroResources);
     WIRE(BorderImageRewardPool, CurrencyRewardPool);
 }

@@ -8,6 +8,7 @@
 #include "engine/platform/deployment.h"
 #include "engine/platform/device.h"
 #include "engine/platform/http.h"
+#include "ui/settings/settings_panel.h"
 
 namespace game {
 namespace {
@@ -46,6 +47,7 @@ void StartGameManager::ChooseFirstRunDisplay() {
 void StartGameManager::OnStart() {
     GetNewsRequest();
     ServersBtn->SetAction(*this, [this] { ShowServers(); });
+    SettingsBtn->SetAction(*this, [this] { SettingsPanel->Show(*this); });
     LogoutBtn->SetAction(*this, [this] { UiFlow.AskToLogOut(); });
     UiFlow.ShowSignInChoices();
     ServerStatusText->SetCaption("Status: Not Connected");

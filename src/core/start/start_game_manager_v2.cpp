@@ -10,6 +10,7 @@
 #include "engine/platform/deployment.h"
 #include "engine/platform/http.h"
 #include "model/messages/session_messages.h"
+#include "ui/settings/settings_panel.h"
 
 namespace game {
 namespace {
@@ -152,6 +153,7 @@ void StartGameManagerV2::OnReadyToSignIn() {
 
 void StartGameManagerV2::PostUpdate() {
     ServerBtn->SetAction(*this, [this] { ShowServers(); });
+    SettingsBtn->SetAction(*this, [this] { SettingsPanel->Show(*this); });
     LogoutBtn->SetAction(*this, [this] { UiFlow.AskToLogOut(); });
     UiFlow.ShowSignInChoices();
 }

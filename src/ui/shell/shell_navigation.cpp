@@ -4,6 +4,9 @@
 #include "core/panels/notification_panel.h"
 #include "core/translation/translate.h"
 #include "model/messages/guild_messages.h"
+#include "ui/help/help_panel.h"
+#include "ui/name_entry/name_selection_panel.h"
+#include "ui/settings/settings_panel.h"
 #include "ui/shell/shell_widgets.h"
 #include "ui/shell/ui_container.h"
 
@@ -37,6 +40,7 @@ void UiContainer::WireFields(Wirer& wirer) {
     WIRE(SettingsBtn, MailBtn, InventoryBtn, NavigatorBtn, SkillTreeBtn, HelpBtn, SocialBtn, LeaderboardBtn);
     WIRE(GuildButton, HeroInnButton, NewPlayerMissionButton, SeasonalEventButton);
     WIRE(ExpPercent, PlayerLevel, PlayerName, PlayerProfile, ExpBar);
+    WIRE(SettingsPanel, NameSelectionPanel);
 }
 
 void UiContainer::Init(MainScreenManager& manager) {
@@ -48,6 +52,8 @@ void UiContainer::Init(MainScreenManager& manager) {
         });
     };
     opens(GuildButton->Element(), 0, Backdrop::Unchanged, [&] { RequestGuild(manager); });
+    opens(*SettingsBtn, 0, Backdrop::Unchanged, [&] { SettingsPanel->Show(manager); });
+    opens(*HelpBtn, 0, Backdrop::Unchanged, [&] { manager.HelpPanel->Show(); });
 
     for (const LevelLock& lock : LevelLocks) {
         (this->*lock.Button)->SetLockClick([&manager, text = lock.Explanation] {
