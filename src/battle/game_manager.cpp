@@ -16,7 +16,9 @@
 #include "engine/render3d/view/camera.h"
 #include "model/messages/battle_messages.h"
 #include "ui/cards/card_glow.h"
+#include "ui/help/help_panel.h"
 #include "ui/heroes/stat_panel_helper.h"
+#include "ui/settings/settings_panel.h"
 #include "ui/touch/btn_toggle.h"
 
 namespace game {
@@ -53,6 +55,14 @@ void GameManager::OnStart() {
 }
 
 void GameManager::WireButtons() {
+    SettingsButton->SetAction(*this, [this] {
+        AudioManager->MenuSFX->PlayButton1();
+        SettingsPanel->Show(*this);
+    });
+    HelpButton->SetAction(*this, [this] {
+        AudioManager->MenuSFX->PlayButton1();
+        HelpPanel->Show("Battle");
+    });
     EndTurnButton->SetAction(*this, [this] {
         AudioManager->MenuSFX->PlayButton2();
         if (!IsMyTurn()) return;

@@ -56,8 +56,16 @@ TEST_F(CoreTest, NamesAreasAndEquipmentPictures) {
                                     {"100-3", "undefined"}}) {
         EXPECT_EQ(ResourceConsts::GetAreaTitleById(id), title);
     }
-    for (const auto& [id, key] : {std::pair{0, ""}, {2, "t1_2"}, {4, "t1_3"}, {9, "t1_10"}, {48, "t3_50"},
-                                  {93, "t6_95"}, {104, "t6_102"}, {113, "t6_111"}, {198, "t6_198"}, {199, ""}}) {
+    for (const auto& [id, key] : {std::pair{0, ""},
+                                  {2, "t1_2"},
+                                  {4, "t1_3"},
+                                  {9, "t1_10"},
+                                  {48, "t3_50"},
+                                  {93, "t6_95"},
+                                  {104, "t6_102"},
+                                  {113, "t6_111"},
+                                  {198, "t6_198"},
+                                  {199, ""}}) {
         EXPECT_EQ(ResourceConsts::EquipmentProfileKey(id), key);
     }
 }

@@ -1,8 +1,11 @@
 #include "core/diagnostics/exception_logger.h"
+#include "core/scenes/scene_loader.h"
+#include "core/state/globals.h"
 #include "core/state/prefs.h"
 #include "engine/platform/window.h"
 #include "engine/ui/slider.h"
 #include "model/messages/session_messages.h"
+#include "tests/fixtures/battle_test.h"
 #include "tests/fixtures/journey_test.h"
 #include "ui/diagnostics/debug_panel.h"
 #include "ui/help/help_panel.h"
@@ -46,7 +49,6 @@ TEST_F(SettingsTest, SendsOneBugReportAScene) {
     for (const char* tab : {"#Tab1", "#Tab2", "#Tab3"}) {
         Tap(tab);
         ExpectNoLayoutFaults();
-Shot(fmt::format("/tmp/lead-s{}.png", tab+4));
     }
     Tap("#BugReportMessage");
     Type("It broke");
@@ -61,7 +63,6 @@ Shot(fmt::format("/tmp/lead-s{}.png", tab+4));
         Tap("#Hud/PlayerProfile");
     }
     ExpectNoLayoutFaults();
-Shot("/tmp/lead-s4.png");
     Tap("#DebugPanel/SendBtn");
     EXPECT_EQ(Sent<BugEncounteredModel>().size(), 1u);
     Tap("#ClearLogsBtn");
@@ -106,13 +107,29 @@ TEST_F(JourneyTest, LinksTheAccount) {
     EXPECT_FALSE(Home().SettingsPanel->IsActive());
 }
 
+TEST_F(BattleTest, SurrenderWorksWithoutAnOpponentRecordAndEndsAutoPlay) {
+    OpenBattle("1-5");
+    Tap("#SettingsButton");
+    EXPECT_TRUE(Text("#ChallengesText").starts_with("1) Win the battle"));
+    ExpectNoLayoutFaults();
+    Tap("#SettingsPanel/ExitBtn");
+
+    Globals::Get().GameModel->BattleData = "9-9";
+    Prefs::AutoBattle.Set(2);
+    Tap("#SettingsButton");
+    Tap("#SurrenderButton");
+    Tap("#AnnouncementPanel/Ok");
+    EXPECT_TRUE(Server().IsClosed);
+    EXPECT_EQ(SceneLoader::Endpoint(), SceneEndpoint::Main);
+    EXPECT_EQ(Prefs::AutoBattle.Get(), 0);
+}
+
 TEST_F(SettingsTest, RefusesBadNamesAndKeepsThePanelOpen) {
     OpenHome();
     NameSelectionPanel& panel = *Home().UiContainer->NameSelectionPanel;
     int closed = 0;
     panel.Show(Home(), [&] { ++closed; });
     ExpectNoLayoutFaults();
-Shot("/tmp/lead-s5.png");
     const std::pair<std::string, const char*> refusals[] = {
         {"", "Player name cannot be empty!"},
         {"Ян", "Player name must be at least 3 characters!"},
@@ -138,7 +155,6 @@ TEST_F(SettingsTest, HelpOpensTheNamedTopicOrElseTheFirst) {
     Tap("\"Gem Inscription\"");
     EXPECT_EQ(Text("#HelpPanel/title"), "Gem Inscription");
     ExpectNoLayoutFaults();
-Shot("/tmp/lead-s6.png");
     for (const auto& [asked, shown] : {std::pair{"Fusion", "Fusion"}, {"Fishing", "Decks"}}) {
         Home().HelpPanel->Show(asked);
         EXPECT_EQ(Text("#HelpPanel/title"), shown);

@@ -3,9 +3,9 @@
 #include "core/audio/audio_manager.h"
 #include "core/panels/announcement_panel.h"
 #include "core/state/resource_consts.h"
-#include "ui/settings/settings_panel.h"
 #include "ui/heroes/hero_resource_holder.h"
 #include "ui/rewards/reward_pools.h"
+#include "ui/settings/settings_panel.h"
 
 namespace game {
 

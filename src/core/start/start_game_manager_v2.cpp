@@ -170,7 +170,8 @@ std::string StartGameManagerV2::GuestAuth() const {
 void StartGameManagerV2::ShowControls(bool isReady) {
     ProgressBarObject->SetActive(!isReady);
     LoginPanel->SetActive(false);
-    for (const auto& button : {ServerBtn, StartBtn, LogoutBtn, TermsOfService, PrivacyPolicy}) button->SetActive(isReady);
+    for (const auto& button : {ServerBtn, StartBtn, LogoutBtn, TermsOfService, PrivacyPolicy})
+        button->SetActive(isReady);
 }
 
 void StartGameManagerV2::NewsButtonClick() {
@@ -196,7 +197,8 @@ void StartGameManagerV2::OfferOtherServers(const std::string& message, Action on
 }
 
 void StartGameManagerV2::ShowFault(ConnectionFault fault, const std::string& detail) {
-    const std::string message = ConnectionFaultText(fault) + (fault == ConnectionFault::NetworkError ? " " + detail : "");
+    const std::string message =
+        ConnectionFaultText(fault) + (fault == ConnectionFault::NetworkError ? " " + detail : "");
     // Without a connection the screen has no other way forward, so leaving the list brings the dialog back.
     OfferOtherServers(message, [this, fault, detail] { ShowFault(fault, detail); });
 }

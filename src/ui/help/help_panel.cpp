@@ -25,7 +25,9 @@ void ShowPicture(Image& image, std::string_view name) {
 void HelpPanel::OnCreate() {
     for (size_t topic = 0; topic < Topics.size(); ++topic) {
         LargeButtonNavigationButton& button = TopicButton.Instantiate(*navigator);
-        Handle{button.GetNode().FindInChildren<Label>(Search::IncludeInactive)}->SetCaption(Topics[topic].Title);
+        Handle {
+            button.GetNode().FindInChildren<Label>(Search::IncludeInactive)
+            } -> SetCaption(Topics[topic].Title);
         button.OnClick = [this, topic] { SetView(topic); };
         _buttons.emplace_back(button);
     }
