@@ -25,7 +25,7 @@ Quat TurnTowards(Quat from, Quat to, float rate) {
 
 void CameraAccelerometer::OnCreate() {
     _isWanted = Prefs::CameraAccelerometer.Get();
-    if (_isWanted) SetOffset();
+    SetOffset();
     FollowSetting();
 }
 

@@ -11,7 +11,7 @@ constexpr Color Blue = Color::Bytes(4, 222, 255, 30);
 constexpr Color Red = Color::Bytes(255, 4, 11, 30);
 constexpr float FadeRate = 3;
 /// Brings a full highlight up to an opacity that reads on any ground.
-constexpr float HighlightGain = 3.6f;
+constexpr float HighlightGain = 3;
 
 }  // namespace
 
@@ -25,7 +25,9 @@ void FloorBlock::OnCreate() {
 
 void FloorBlock::SetColor(Color color) {
     _color = color;
-    Highlight->Tint = color.WithAlpha(std::min(color.A * HighlightGain, 1.0f));
+    // As an overlay, since a nightmare's light would make friend, enemy and target all red.
+    Highlight->Overlay = color.WithAlpha(1);
+    Highlight->Tint = Color::White.WithAlpha(std::min(color.A * HighlightGain, 1.0f));
 }
 
 void FloorBlock::FadeIn(bool friendly) {

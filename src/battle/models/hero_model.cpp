@@ -70,8 +70,14 @@ float HeroModel::Height() const {
     return GetFigure().Height() * GetNode().LocalScale.y;
 }
 
+float HeroModel::PlateHeight() const {
+    // Any higher, and a tall hat would push the plate onto that of the lane behind.
+    constexpr float Highest = 1.65f;
+    return GetFigure().Key().ends_with("Boss") ? Height() : std::min(Height(), Highest);
+}
+
 Vec3 HeroModel::FloatingOrigin() const {
-    return GetNode().Position() + Vec3{0, Height() - PersonHeight, 0};
+    return GetNode().Position() + Vec3{0, PlateHeight() - PersonHeight, 0};
 }
 
 void HeroModel::SetMainScreenIdleClick() {

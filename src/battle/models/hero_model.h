@@ -30,7 +30,9 @@ public:
     void FaceEnemyOf(Team team);
     /// The top of its head above its feet.
     float Height() const;
-    /// Where a person would stand for their head to be at this one's: what floating numbers start from.
+    /// How high its name and bar are held.
+    float PlateHeight() const;
+    /// What floating numbers are given as its position, so that they start at its name.
     Vec3 FloatingOrigin() const;
 
     /// Adjusts the look for a casual pose.

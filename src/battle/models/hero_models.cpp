@@ -135,7 +135,7 @@ public:
     MagicWall() : HeroModel(Wall) {}
 
     void Die(GameManager*) override {
-        GetFigure().SetEnabled(false);
+        GetFigure().SetSlotVisible("base", false);
         Crystal->Pause();
     }
 

@@ -82,7 +82,7 @@ BasePlayer& BaseHero::MakeAsPlayer(const Shared<SimplePlayer>& player, bool isLe
 void BaseHero::BorrowResources(GameManager& manager, model::Team team) {
     _manager = manager;
     HeroPoolingResources& resources = manager.HeroResourcesPool->PullFromPool(GetNode());
-    resources.Fit(Model->Height(), team == manager.MyTeam);
+    resources.Fit(Model->PlateHeight(), team == manager.MyTeam);
     _heroPoolingResources = resources;
     HeroParticleManager = resources.ParticleManager;
     HpBar = resources.HpBar;

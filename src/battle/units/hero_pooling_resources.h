@@ -11,7 +11,7 @@ class HeroPoolingResources : public Component {
 public:
     /// Forgets the last owner's effects, auras, indicator and facing.
     void Reset();
-    /// Holds the name and the bar over a figure of that height, in the colour of a friend or an enemy.
+    /// Holds the name and the bar at that height, in the colour of a friend or an enemy.
     void Fit(float height, bool friendly);
     /// Points the rig's +x at the enemies of that side.
     void FaceEnemyOf(Team team);

@@ -48,7 +48,7 @@ void main() {
     lit = mix(lit, overlay.rgb, overlay.a) + rim.rgb * (rim.a * edge * edge);
 #else
     vec3 paint = mix(vec3(dot(colorAndGlow.rgb, vec3(0.3, 0.55, 0.15))), colorAndGlow.rgb, saturation);
-    vec3 lit = paint * tint.rgb * mix(light, glowLight, colorAndGlow.a);
+    vec3 lit = mix(paint * tint.rgb * mix(light, glowLight, colorAndGlow.a), overlay.rgb, overlay.a);
 #endif
     float depth = clamp((length(point.xz) - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
     float haze = depth * (2.0 - depth) * fogRange.z * (1.0 - colorAndGlow.a);

@@ -15,7 +15,7 @@ void Shape::Submit(WorldFrame& frame) {
     if (!node.Source()) return;
     if (!_mesh) _mesh = World::Get<ModelLibrary>().MeshOf(*node.Source());
     const Mat4 toWorld = node.WorldMatrix();
-    frame.Add({_mesh, {toWorld, Tint}});
+    frame.Add({_mesh, {toWorld, Tint, Overlay}});
     if (_shadowRadius > 0) frame.AddShadow(Vec3{toWorld[3]}, _shadowRadius * glm::length(Vec3{toWorld[0]}), Tint.A);
 }
 

@@ -12,6 +12,9 @@ struct Mesh;
 /// own `Tint`; one whose tint is clear costs nothing.
 class Shape : public Drawable {
 public:
+    /// Painted over it, as strongly as it is opaque; no light changes this colour.
+    Color Overlay = Color::Clear;
+
     void Submit(WorldFrame& frame) override;
 
 protected:
