@@ -180,6 +180,18 @@ PlayerRef MakeNewPlayer() {
     return player;
 }
 
+PlayerRef MakeShowpiece(int32_t level, int32_t variety) {
+    auto player = Make<Player>();
+    player->Level = level;
+    for (int32_t i = 0; i < VeteranTeamSize; ++i) {
+        const int32_t id = VeteranHeroes[(variety + 3 * i) % VeteranHeroes.size()];
+        const auto hero = GiveHero(*player, id, std::max(1, level - 2 * i));
+        if (i < 2) Dress(*player, *hero, variety + i);
+        if (i == 0) player->MainHero = player->PlayerModel = id;
+    }
+    return player;
+}
+
 PlayerRef MakeVeteran(int32_t number) {
     auto player = MakeEmptyAccount();
     const size_t round = number / VeteranNames.size();

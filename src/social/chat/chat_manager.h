@@ -1,0 +1,61 @@
+#pragma once
+
+#include "social/chat/chat_network_persistor.h"
+
+namespace game {
+
+class ChatLine;
+class ChatPlayerObj;
+class ConnectedManager;
+class LineChatOnClickListener;
+class MainScreenManager;
+class TabsSelector;
+
+/// A scene's chat window: a one-line preview while closed, and tabs, lines, occupants and a text entry while open.
+/// The scene's manager holds it as `ChatPersistor`.
+class ChatManager : public Component {
+public:
+    /// Redraws the box from the current tab's history.
+    void ShowChatBox();
+    void HideChatBox();
+    /// Sends the entry's text to the current channel, or runs it as a command if it begins with "--".
+    void SendMessage();
+
+    /// Tells the chat server what the player is doing; `gameId` is the lobby's or the battle's.
+    void UpdatePlayerState(const Player& player, PlayerStatus status, int64_t gameId) const;
+    void InvitePlayerToParty(const String& playerIdToInvite, int64_t lobbyId, const String& myPlayerName) const;
+
+    /// Shows a line that has just been filed.
+    void OnLine(const ChatEntry& entry);
+    /// The player has joined or left a channel.
+    void OnChannelsChanged();
+    /// Null in battle.
+    MainScreenManager* Home() const;
+
+    /// Set from the moment that the scene is built.
+    Handle<ChatNetworkPersistor> NetworkPersistor;
+
+    Handle<Node> ChatBoxContainer, OneLineChatBoxContainer, ChatPlayerList;
+    Handle<ScrollView> ChatBox;
+    Handle<LineChatOnClickListener> OneLineTextBox;
+    Handle<Button> OpenChatBtn, CloseChatBtn, SendBtn;
+    Handle<engine::InputField> InputField;
+    Handle<TabsSelector> Tabs;
+    Prefab<ChatLine> PlayerChatLine;
+    Prefab<Label> SystemChatLine;
+    Prefab<ChatPlayerObj> Occupant;
+    void WireFields(Wirer& wirer);
+
+private:
+    void OnCreate() override;
+    void ShowTabs();
+    void PopulateBox(ChannelType type);
+    void Instantiate(const ChatEntry& entry);
+    void RunCommand(const std::string& text);
+    int64_t GetChannelIdFromCurrentTab() const;
+
+    Handle<ConnectedManager> _manager;
+    ChannelType _currentTab = ChannelType::Global;
+};
+
+}  // namespace game

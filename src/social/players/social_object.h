@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/records/rankings.h"
+#include "model/records/social.h"
+#include "ui/player_popup/player_viewer_popup.h"
+
+namespace game {
+
+/// The leaderboard's views.
+enum class ViewType { Adventure, AdventureHard, Arena };
+
+/// When the player was last online, as a date or, within a day, as the time since.
+void ShowLastOnline(Label& label, DateTime lastActive);
+
+/// One player in a list: portrait, guild, name, level, and a score or the last visit. Layout: `SocialRow`, 76 high.
+class SocialObject : public Component, public PointerHandler {
+public:
+    void RefreshData(const Social& social);
+    void RefreshData(const WorldBossRecord& record);
+    void RefreshData(const ArenaRecord& record);
+    void RefreshData(const Leaderboard& row, ViewType type);
+    /// Shows the row's place in a ranking, from 1.
+    void SetPlace(int place) const;
+
+    static RichText GetName(const std::string& name, const std::string& guild);
+
+    Handle<Image> PlayerImg;
+    Handle<Label> PlayerName, PlayerLevel, LastLogin, Place;
+    WIRED(PlayerImg, PlayerName, PlayerLevel, LastLogin, Place)
+
+    Action OnClick;
+
+protected:
+    void ShowPlayer(const PlayerSummary& player) const;
+
+private:
+    void OnPointerClick(const Press&) override;
+};
+
+}  // namespace game
