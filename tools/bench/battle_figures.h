@@ -4,6 +4,7 @@
 
 namespace bench {
 
+/// The cost of drawing a crowded battle.
 void AddBattleFigures(Figures& figures);
 
 }  // namespace bench

@@ -16,6 +16,7 @@ namespace {
 bench::Figures AllFigures() {
     bench::Figures figures;
     bench::AddBattleFigures(figures);
+    bench::AddBattleFigures(figures);
     bench::AddInterfaceFigures(figures);
     bench::AddJsonFigures(figures);
     bench::AddStartFigures(figures);

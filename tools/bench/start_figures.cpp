@@ -9,9 +9,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/platform/files.h"
 #include "engine/platform/paths.h"
-#include "engine/scene/guard.h"
+#include "tools/bench/data_folder.h"
 
 namespace bench {
 namespace {
@@ -32,10 +31,8 @@ void RunProbe(const std::string& name, std::vector<std::string> arguments) {
 }
 
 double FirstFrame() {
-    std::string folder = std::filesystem::temp_directory_path() / "dunmarrow-bench-XXXXXX";
-    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a temporary folder");
-    const engine::ScopeExit remove{[&] { std::filesystem::remove_all(folder); }};
-    engine::WritePrivateFile(folder + "/deployment.json", R"({"NewsUrl":"http://127.0.0.1:1/"})");
+    const DataFolder data;
+    const std::string folder = data.Path;
 
     // In turns, so that a busy spell of the machine falls on both.
     double game = std::numeric_limits<double>::max();

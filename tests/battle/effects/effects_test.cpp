@@ -77,6 +77,11 @@ TEST_F(InstalledGameTest, EveryCardEffectAndSoundIsInTheContent) {
             effects.insert(key);
             const Element* effect = content.Find("Effect", key);
             ASSERT_TRUE(effect) << key;
+            constexpr float containerHeights[]{0.75f, 0, 1.5f};
+            // Shield Slam and Jin's own buff share one effect at two heights.
+            if (card.CardId != -4 || key.ends_with("Stun")) {
+                EXPECT_EQ(effect->Float("hangs"), containerHeights[static_cast<int>(particle->Position)]) << key;
+            }
             Node& node = Show(fmt::format(R"(<Particles effect="{}"/>)", key));
             Run(0.15f);
             EXPECT_GT(node.Get<Particles>().ParticleCount(), 0) << key;

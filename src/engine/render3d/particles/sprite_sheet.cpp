@@ -38,6 +38,15 @@ float Teardrop(Vec2 p, float softness) {
                   softness);
 }
 
+/// A wavering tongue between two shorter ones that lean away from it.
+float Flame(Vec2 p) {
+    const float x = p.x + 0.1f * std::sin(p.y * 4) * (p.y + 1);
+    const auto beside = [&](float side, float shortening) {
+        return Teardrop({(x - side * (0.5f + 0.4f * p.y)) * 1.6f, (p.y + 0.8f) * shortening - 0.8f}, 0.1f);
+    };
+    return std::max({Teardrop({x, p.y * 1.1f}, 0.1f), beside(1, 1.5f), beside(-1, 1.9f)});
+}
+
 float Smoke(Vec2 p) {
     const float angle = std::atan2(p.y, p.x);
     return Inside(length(p) - 0.62f - 0.06f * std::sin(angle * 5) - 0.04f * std::sin(angle * 3 + 1), 0.26f);
@@ -86,10 +95,7 @@ constexpr BuiltInSprite BuiltIns[]{
     {"burst",
      [](Vec2 p) { return Inside(length(p) - 1 / (1.75f - 0.7f * Zigzag(std::atan2(p.y, p.x) * 1.2732f)), 0.05f); }},
     {"smoke", Smoke},
-    {"flame",
-     [](Vec2 p) {
-         return Teardrop({p.x * 0.75f + 0.07f * std::sin(p.y * 4) * (p.y + 1), p.y * 1.1f}, 0.1f);
-     }},
+    {"flame", Flame},
     {"drop", [](Vec2 p) { return Teardrop(p, 0.03f); }},
     {"shard", [](Vec2 p) { return Inside(abs(p.x) * 2.4f + abs(p.y) - 0.95f, 0.05f) * (p.x < 0 ? 1 : 0.7f); }},
     {"leaf",
