@@ -12,6 +12,7 @@ void AddFeatures(Realm& realm) {
     AddProfileRequests(realm);
     AddQuestNotices(realm);
     AddEquipmentRequests(realm);
+    AddDeckRequests(realm);
     AddConsumables(realm);
     AddBattleServer(realm);
 }

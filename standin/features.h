@@ -16,6 +16,7 @@ void AddAccountLoad(Realm& realm);
 void AddProfileRequests(Realm& realm);
 void AddQuestNotices(Realm& realm);
 void AddEquipmentRequests(Realm& realm);
+void AddDeckRequests(Realm& realm);
 void AddConsumables(Realm& realm);
 void AddBattleServer(Realm& realm);
 

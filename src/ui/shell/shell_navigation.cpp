@@ -4,6 +4,8 @@
 #include "core/panels/notification_panel.h"
 #include "core/translation/translate.h"
 #include "model/messages/guild_messages.h"
+#include "screens/heroes/collection/collection_panel.h"
+#include "screens/heroes/decks/decks_panel.h"
 #include "ui/help/help_panel.h"
 #include "ui/name_entry/name_selection_panel.h"
 #include "ui/settings/settings_panel.h"
@@ -39,6 +41,7 @@ void UiContainer::WireFields(Wirer& wirer) {
     WIRE(DecksBtn, QuestBtn, HeroesBtn, FuseBtn, EquipFuseBtn, CardStoreBtn, CollectionBtn, StoryBtn, AdventureBtn);
     WIRE(SettingsBtn, MailBtn, InventoryBtn, NavigatorBtn, SkillTreeBtn, HelpBtn, SocialBtn, LeaderboardBtn);
     WIRE(GuildButton, HeroInnButton, NewPlayerMissionButton, SeasonalEventButton);
+    WIRE(DecksPanel, CollectionPanel);
     WIRE(ExpPercent, PlayerLevel, PlayerName, PlayerProfile, ExpBar);
     WIRE(SettingsPanel, NameSelectionPanel);
 }
@@ -51,6 +54,8 @@ void UiContainer::Init(MainScreenManager& manager) {
             show();
         });
     };
+    opens(*DecksBtn, 0, Backdrop::Dimmed, [&] { DecksPanel->Show(manager); });
+    opens(*CollectionBtn, 0, Backdrop::Dimmed, [&] { CollectionPanel->Show(manager); });
     opens(GuildButton->Element(), 0, Backdrop::Unchanged, [&] { RequestGuild(manager); });
     opens(*SettingsBtn, 0, Backdrop::Unchanged, [&] { SettingsPanel->Show(manager); });
     opens(*HelpBtn, 0, Backdrop::Unchanged, [&] { manager.HelpPanel->Show(); });
