@@ -15,7 +15,11 @@ else()
   add_compile_options(-Wno-missing-braces -Wno-unused-const-variable)
 endif()
 
-if(DUNMARROW_CHECK)
+if(DUNMARROW_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+if(DUNMARROW_CHECK OR DUNMARROW_FUZZ)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)

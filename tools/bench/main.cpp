@@ -16,7 +16,6 @@ namespace {
 bench::Figures AllFigures() {
     bench::Figures figures;
     bench::AddBattleFigures(figures);
-    bench::AddBattleFigures(figures);
     bench::AddInterfaceFigures(figures);
     bench::AddJsonFigures(figures);
     bench::AddStartFigures(figures);
