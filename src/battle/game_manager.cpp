@@ -20,6 +20,9 @@
 #include "ui/heroes/stat_panel_helper.h"
 #include "ui/settings/settings_panel.h"
 #include "ui/touch/btn_toggle.h"
+#include "battle/result/auto_repeat_battle_panel.h"
+#include "battle/result/end_game_panel.h"
+#include "battle/result/end_game_stats_panel.h"
 
 namespace game {
 
@@ -37,6 +40,7 @@ void GameManager::WireFields(Wirer& wirer) {
     WIRE(HeroStatViewerLeft, HeroStatViewerRight, PlayerTeamHolder, EnemyTeamHolder);
     WIRE(CardIconTemplate, CardBasicTemplate, CardDescriptiveTemplate, HeroDescriptiveTemplate);
     WIRE(HeroProfileXpbarTemplate, TurnAnnounce);
+    WIRE(EndGamePanel, EndGameStatsPanel, AutoRepeatBattlePanel);
 }
 
 void GameManager::OnStart() {
@@ -52,6 +56,7 @@ void GameManager::OnStart() {
 
     const auto stored = static_cast<AutoBattleToggleValue>(std::clamp(Prefs::AutoBattle.Get(), 0, 2));
     AutoPlayToggle->Toggle(globals.AutoRepeatBattle ? AutoBattleToggleValue::Full : stored);
+    if (globals.AutoRepeatBattle) AutoRepeatBattlePanel->Show();
 }
 
 void GameManager::WireButtons() {

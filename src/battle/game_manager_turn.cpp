@@ -17,6 +17,7 @@
 #include "model/messages/battle_messages.h"
 #include "ui/pools/card_full_pool.h"
 #include "ui/touch/btn_toggle.h"
+#include "screens/campaign/tutorial/tutorial_manager.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ Routine GameManager::StartTurn(StartTurnModel turn) {
         TurnAnnounce->Show(true);
         ToggleEndTurnButtonVisibility(true);
     }
+    if (TutorialManager->IsOn) TutorialManager->SetActive(true);
     ProcessAutoPlayCommand();
 }
 
@@ -131,6 +133,7 @@ void GameManager::ClearFloor() {
 }
 
 void GameManager::EndTurn() {
+    if (TutorialManager->IsOn) TutorialManager->SetActive(false);
     Send(EndTurnModel{.PlayerId = PlayerId, .GameId = GameId, .AutoPlay = AutoPlay()});
     ToggleEndTurnButtonVisibility(false);
     for (const Handle<BaseHero>& unit : Heroes) unit->EndTurn();

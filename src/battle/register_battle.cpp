@@ -8,6 +8,9 @@
 #include "battle/viewers/hero_viewers.h"
 #include "battle/viewers/in_battle_card_viewer.h"
 #include "core/registrar.h"
+#include "battle/result/auto_repeat_battle_panel.h"
+#include "battle/result/end_game_panel.h"
+#include "battle/result/end_game_stats_panel.h"
 
 namespace game {
 
@@ -15,6 +18,7 @@ void RegisterBattle(Registrar& add) {
     add.Components.Add<GameManager, HeroFrameHolder, HeroDetailedFrame, HeroProfileXpbar, HeroUnitFrame>();
     add.Components.Add<InBattleCardViewer, HeroViewerComplex, InBattleHeroViewerSimple, AttackTypeIndicatorIcon>();
     add.Components.Add<HandRow, TurnAnnounce, BattleTestManager>();
+    add.Components.Add<EndGamePanel, EndGameStatsPanel, AutoRepeatBattlePanel>();
     add.Handlers.Add<GameCreatedEvent, GameEndEvent, StartTurnEvent, EndTurnEvent>();
     add.Handlers.Add<UpdateHandEvent, UpdateHeroHandEvent, CardActivatedEvent, CardDeactivatedEvent>();
     add.Handlers.Add<SpawnHeroEvent, UnitMoveEvent, UnitAttackEvent, HealHeroEvent, UnitDiedEvent, UnitDespawnEvent>();

@@ -16,6 +16,20 @@ float Share(int64_t part, int64_t whole) {
 
 }  // namespace
 
+float FillBefore(const GameEndElementExperienceObject& experience) {
+    return experience.AfterLevel > experience.BeforeLevel ? 0 : Share(experience.BeforeExp, experience.BeforeCap);
+}
+
+float FillAfter(const GameEndElementExperienceObject& experience) {
+    return Share(experience.AfterExp, experience.AfterCap);
+}
+
+bool FillTowards(FillBar& bar, float target) {
+    const float step = 0.5f * DeltaTime();
+    if (bar.Fill() != target) bar.SetFill(std::clamp(target, bar.Fill() - step, bar.Fill() + step));
+    return bar.Fill() == target;
+}
+
 void HeroProfileXpbar::RefreshData(const GameEndElementExperienceObject& experience, GameManager& manager) {
     const auto& used = manager.UsedHeroCollection;
     const auto hero = std::ranges::find(used, experience.Identifier, [](const auto& each) { return each->Identifier; });
@@ -24,15 +38,12 @@ void HeroProfileXpbar::RefreshData(const GameEndElementExperienceObject& experie
     HeroProfile::RefreshData(*hero, manager);
     Level->SetText(std::to_string(experience.AfterLevel));
     XPText->SetText(fmt::format("+{}{}", experience.ExpGained, Translate::String(" Exp")));
-    const bool hasLevelled = experience.AfterLevel > experience.BeforeLevel;
-    XPBar->SetFill(hasLevelled ? 0 : Share(experience.BeforeExp, experience.BeforeCap));
-    _target = Share(experience.AfterExp, experience.AfterCap);
+    XPBar->SetFill(FillBefore(experience));
+    _target = FillAfter(experience);
 }
 
 void HeroProfileXpbar::OnFrame() {
-    const float step = 0.5f * DeltaTime();
-    const float fill = XPBar->Fill();
-    if (fill != _target) XPBar->SetFill(std::clamp(_target, fill - step, fill + step));
+    FillTowards(*XPBar, _target);
 }
 
 void HeroUnitFrame::Show(const EndGameStatObject& stat, EndGameStatDataType type, int64_t maxValue) {

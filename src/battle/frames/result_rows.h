@@ -12,6 +12,12 @@ namespace game {
 
 class GameManager;
 
+/// Where an experience bar starts, which is empty after a level-up, and where it ends.
+float FillBefore(const GameEndElementExperienceObject& experience);
+float FillAfter(const GameEndElementExperienceObject& experience);
+/// One frame's movement of such a bar. Tells whether it has arrived.
+bool FillTowards(FillBar& bar, float target);
+
 /// A hero's portrait on the result screen, over a bar that fills with the experience gained.
 class HeroProfileXpbar : public HeroProfile {
 public:

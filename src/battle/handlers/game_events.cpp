@@ -11,6 +11,7 @@
 #include "core/state/globals.h"
 #include "core/state/prefs.h"
 #include "model/records/simple_player.h"
+#include "screens/campaign/dialogue/battle_story.h"
 
 namespace game {
 namespace {
@@ -59,12 +60,14 @@ void GameCreatedEvent::OnBattle(const Model& message, const Sender&, GameManager
         });
     }
     if (std::ranges::count(manualBattles, manager.BattleKey) > 0) Prefs::AutoBattle.Set(0);
+    PlayOpeningDialogue(manager);
 }
 
 void GameEndEvent::OnBattle(const Model& message, const Sender&, GameManager& manager) {
     BackgroundSfx& music = *manager.AudioManager->BackgroundMusic;
     message.Win ? music.PlayWin() : music.PlayLose();
     manager.ToggleEndTurnButtonVisibility(false);
+    ShowBattleEnding(message, manager);
 }
 
 }  // namespace game

@@ -29,6 +29,8 @@ public:
     Handle<Node> TapToContinue, VictoryStarHolder, HeroHolder, SecondPage;
     std::vector<Handle<Node>> Stars;
     Handle<FillBar> XPBar;
+    /// Holds the player's level, gain and bar.
+    Handle<Node> Experience;
     Handle<game::RewardHolder> RewardHolder;
     Handle<Button> ShowStats, ExitBtn, NextBattle, ReplayBattle;
     Handle<game::CurrencyHolder> CurrencyHolder, NextBattleCurrencyHolder;

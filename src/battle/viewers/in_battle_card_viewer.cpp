@@ -11,6 +11,7 @@
 #include "model/messages/battle_messages.h"
 #include "ui/cards/card_full.h"
 #include "ui/heroes/hero_profile.h"
+#include "screens/campaign/tutorial/tutorial_manager.h"
 
 namespace game {
 namespace {
@@ -67,13 +68,17 @@ void InBattleCardViewer::OfferUnits(const Shared<Card>& card) {
         targets.push_back(unit.Get());
         unit->HeroParticleManager->ShowCardAura(AuraOf(card->Type));
         unit->ClickCallback = [this, id = unit->ElementId, card] { ClickCallback(id, card); };
-        if (!TutorialEvent && TutorialTargetOf(*card) == unit->Identifier) TutorialEvent = unit->ClickCallback;
+        if (!TutorialEvent && TutorialTargetOf(*card) == unit->Identifier) {
+TutorialEvent = unit->ClickCallback;
+TutorialTarget = unit->GetNode();
+}
     }
     ShowHint(targets.empty() ? "No hero can take this card" : "Tap a hero");
     _battle->CameraAnimator->ZoomInOnObjects(targets);
 }
 
 void InBattleCardViewer::ClickCallback(int32_t heroElementId, const Shared<Card>& card) {
+    _battle->TutorialManager->ClearFlag();
     _battle->Send(CardActivatedModel{.HeroElementId = heroElementId,
                                      .PlayerId = _battle->PlayerId,
                                      .CardElementId = card->ElementId,
@@ -90,7 +95,10 @@ bool InBattleCardViewer::Show(const Shared<Hero>& hero, GameManager& manager, He
     const auto targets = OfferBlocks(
         [&](const FloorBlock& block) { return manager.MyTeam == Team::Left ? block.SpawnLeft : block.SpawnRight; },
         [this, hero, &frame](const FloorBlock& block) { Place(*hero, frame, block); });
-    if (!targets.empty()) TutorialEvent = targets.back()->ClickCallback;
+    if (!targets.empty()) {
+TutorialEvent = targets.back()->ClickCallback;
+TutorialTarget = targets.back()->GetNode();
+}
     manager.CameraAnimator->ZoomInOnObjects(targets);
     return true;
 }
@@ -109,6 +117,7 @@ std::vector<FloorBlock*> InBattleCardViewer::OfferBlocks(const std::function<boo
 }
 
 void InBattleCardViewer::Place(const Hero& hero, HeroDetailedFrame& frame, const FloorBlock& block) {
+    _battle->TutorialManager->ClearFlag();
     _battle->Send(SpawnHeroModel{.HeroElementId = hero.ElementId,
                                  .PlayerId = _battle->PlayerId,
                                  .X = block.X,
@@ -133,6 +142,7 @@ void InBattleCardViewer::OnClose() {
     }
     _battle->ClearFloor();
     TutorialEvent = nullptr;
+    TutorialTarget = nullptr;
     Hint->SetActive(false);
 }
 

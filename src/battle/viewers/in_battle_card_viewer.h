@@ -23,6 +23,7 @@ public:
 
     /// Taps the target that the tutorial points at; unset when there is none. Call a copy: running it clears it.
     Action TutorialEvent;
+    Handle<Node> TutorialTarget;
 
     Handle<Node> Content;
     Handle<Label> Hint;

@@ -12,12 +12,15 @@
 #include "ui/pools/card_full_pool.h"
 #include "ui/viewers/basic_item_viewer.h"
 #include "ui/viewers/equipment_viewer_panel.h"
+#include "screens/campaign/tutorial/tutorial_manager.h"
+#include "screens/campaign/dialogue/dialog_animator.h"
 
 namespace game {
 
 void ConnectedManager::WireFields(Wirer& wirer) {
     WIRE(MainCanvas);
     WIRE(HelpPanel);
+    WIRE(DialogAnimator, TutorialManager);
     WIRE(CardFullPool);
     WIRE(EquipmentViewerPanel, BasicItemViewerPanel);
     WIRE(EquipmentProfileTemplate);

@@ -3,6 +3,7 @@
 #include "core/net/network_persistor.h"
 #include "core/translation/translate.h"
 #include "engine/scene/scenes.h"
+#include "battle/result/auto_repeat_battle_panel.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,8 @@ void SceneLoader::LoadEndpoint(SceneEndpoint endpoint) {
     World::Get<Destination>().Endpoint = endpoint;
     World::Current().TimeScale = 1;
     if (auto* persistor = FindInWorld<game::NetworkPersistor>()) persistor->DestroyNode();
+    const bool leavesBattle = endpoint == SceneEndpoint::Main || endpoint == SceneEndpoint::Start;
+    if (leavesBattle && AutoRepeatBattlePanel::IsEnabled()) AutoRepeatBattlePanel::EndRun();
     auto& scenes = World::Get<Scenes>();
     switch (endpoint) {
         case SceneEndpoint::Start: scenes.Load(StartSceneIndex); break;

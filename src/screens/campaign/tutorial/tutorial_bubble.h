@@ -52,11 +52,16 @@ public:
 private:
     void Configure(const Attributes& attributes) override;
     void OnCreate() override;
+    void OnEnable() override { _secondsShown = 0; }
     void OnLateFrame() override;
-    void Press();
+    void Activate();
     Node* FindTarget() const;
+    void PointAt(const Rect& target);
+    void StandAlone();
+    void OpenWindow(const Rect& area);
 
     Handle<TutorialManager> _manager;
+    float _secondsShown = 0;
 };
 
 }  // namespace game

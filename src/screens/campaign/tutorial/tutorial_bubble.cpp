@@ -1,0 +1,115 @@
+#include "screens/campaign/tutorial/tutorial_bubble.h"
+
+#include "battle/game_manager.h"
+#include "core/home/main_screen_manager.h"
+#include "engine/render3d/view/collider.h"
+#include "engine/ui/canvas.h"
+#include "screens/campaign/tutorial/tutorial_manager.h"
+#include "ui/shell/shell_widgets.h"
+
+namespace game {
+namespace {
+
+/// How long a step waits for its control to appear, before its speech bubble takes the tap in the control's place.
+constexpr float patienceSeconds = 3;
+
+/// Where the player sees a node of the interface or of the world; empty if nowhere.
+Rect AreaOf(const Node* node) {
+    if (!node || !node->IsActiveInHierarchy()) return {};
+    if (const auto* box = node->Find<Box>()) return box->VisibleRect();
+    const auto* collider = node->FindInChildren<Collider>();
+    return collider ? collider->ScreenBounds() : Rect{};
+}
+
+/// Lays the box out again only if its size changes.
+void Cover(Box& box, const Rect& area) {
+    const Vec2 size = glm::round(area.Size());
+    if (glm::distance(box.Size(), size) > 1) box.SetSize(size.x, size.y);
+    box.CenterOn(area.Center());
+}
+
+}  // namespace
+
+void TutorialBubbleHolder::Configure(const Attributes& attributes) {
+    const auto type = ParseEnum<TutorialType>(attributes.Text("Type"));
+    if (!type) throw ContentError(fmt::format("'{}' is no tutorial", attributes.Text("Type")));
+    Type = *type;
+}
+
+void TutorialButton::OnPointerClick(const Press&) {
+    if (OnClick) OnClick();
+}
+
+void TutorialBubble::WireFields(Wirer& wirer) {
+    WIRE(ClearFlag, NotificationButton, Speech, Window, Shade, Arrow);
+}
+
+void TutorialBubble::Configure(const Attributes& attributes) {
+    Flag = attributes.Choice("Flag", {"None", "Mainscreen", "Game"}, ManagerFlag::None);
+    ClearOnly = attributes.Bool("ClearOnly");
+    Target = attributes.Text("Target");
+    const std::string action = attributes.Text("Action");
+    if (action.empty()) return;
+    if (Flag == ManagerFlag::None) throw ContentError("A tutorial step with an action needs a Flag");
+    if (Flag == ManagerFlag::Mainscreen) MainScreenManagerClear = MainScreenTutorialEventHandler(action);
+    if (Flag == ManagerFlag::Game) GameManagerClear = TutorialEventHandler(action);
+}
+
+void TutorialBubble::OnCreate() {
+    _manager = GetNode().FindInParents<TutorialManager>();
+    if (ClearFlag) ClearFlag->OnClick = [this] { Activate(); };
+}
+
+void TutorialBubble::SetHighlight(bool isOn) const {
+    if (NotificationButton) isOn ? NotificationButton->ShowFire() : NotificationButton->HideFire();
+}
+
+void TutorialBubble::Activate() {
+    IsReady = true;
+    if (Flag == ManagerFlag::Mainscreen) MainScreenManagerClear.Run(*_manager->Home);
+    if (Flag == ManagerFlag::Game) GameManagerClear.Run(*_manager->Battle);
+    // Some actions clear the step themselves, and one press must not clear two.
+    if (_manager->Current() == this) _manager->ClearFlag();
+}
+
+Node* TutorialBubble::FindTarget() const {
+    if (!Target.empty()) return World::Current().Root().FindNamed(Target, Search::ActiveOnly);
+    if (Flag == ManagerFlag::Mainscreen) return MainScreenManagerClear.Find(*_manager->Home);
+    return Flag == ManagerFlag::Game ? GameManagerClear.Find(*_manager->Battle) : nullptr;
+}
+
+void TutorialBubble::OnLateFrame() {
+    _secondsShown += DeltaTime();
+    const Rect target = AreaOf(FindTarget());
+    Arrow->SetActive(!target.IsEmpty());
+    Window->SetActive(!target.IsEmpty() || (ClearFlag && _secondsShown > patienceSeconds));
+    target.IsEmpty() ? StandAlone() : PointAt(target.Grown(6));
+}
+
+void TutorialBubble::StandAlone() {
+    Speech->CenterOn(World::Get<Canvas>().Size() / 2.f);
+    const Rect speech = Speech->ScreenRect();
+    OpenWindow(Window->IsActive() ? speech : Rect{speech.Center().x, speech.Center().y, 0, 0});
+}
+
+void TutorialBubble::PointAt(const Rect& target) {
+    constexpr float margin = 16;
+    const Vec2 screen = World::Get<Canvas>().Size();
+    const bool isAbove = target.Center().y > screen.y / 2;
+    const float away = isAbove ? -1 : 1;
+    const Vec2 edge{target.Center().x, isAbove ? target.Y : target.Bottom()};
+    const float arrow = Arrow->ScreenRect().Height;
+    const Vec2 half = Speech->ScreenRect().Size() / 2.f;
+    Arrow->SetRotation(isAbove ? 0 : 180);
+    Arrow->CenterOn(edge + Vec2{0, away * arrow / 2});
+    Speech->CenterOn(glm::clamp(edge + Vec2{0, away * (arrow + half.y)}, half + margin, screen - half - margin));
+    OpenWindow(target);
+}
+
+void TutorialBubble::OpenWindow(const Rect& area) {
+    Cover(*Window, area);
+    // The shade is nothing but a border, wide enough to reach every edge of the screen.
+    Cover(*Shade, area.Grown(Shade->GetSurface().BorderWidth));
+}
+
+}  // namespace game
