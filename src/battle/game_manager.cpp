@@ -3,7 +3,10 @@
 #include "battle/camera/camera_animator.h"
 #include "battle/field/terrain_builder.h"
 #include "battle/frames/hero_frames.h"
+#include "battle/result/auto_repeat_battle_panel.h"
+#include "battle/result/end_game_panel.h"
 #include "battle/result/end_game_stats.h"
+#include "battle/result/end_game_stats_panel.h"
 #include "battle/result/turn_announce.h"
 #include "battle/units/unit_pools.h"
 #include "battle/viewers/hero_viewers.h"
@@ -20,9 +23,6 @@
 #include "ui/heroes/stat_panel_helper.h"
 #include "ui/settings/settings_panel.h"
 #include "ui/touch/btn_toggle.h"
-#include "battle/result/auto_repeat_battle_panel.h"
-#include "battle/result/end_game_panel.h"
-#include "battle/result/end_game_stats_panel.h"
 
 namespace game {
 

@@ -4,20 +4,20 @@
 #include <cmath>
 
 #include "battle/camera/camera_animator.h"
+#include "battle/effects/hero_particle_manager_v2.h"
 #include "battle/field/floor_block.h"
 #include "battle/frames/hero_frames.h"
 #include "battle/game_manager.h"
-#include "battle/effects/hero_particle_manager_v2.h"
 #include "battle/result/turn_announce.h"
-#include "model/rules/helpers.h"
 #include "battle/units/base_hero.h"
 #include "battle/viewers/in_battle_card_viewer.h"
 #include "core/state/prefs.h"
 #include "core/translation/translate.h"
 #include "model/messages/battle_messages.h"
+#include "model/rules/helpers.h"
+#include "screens/campaign/tutorial/tutorial_manager.h"
 #include "ui/pools/card_full_pool.h"
 #include "ui/touch/btn_toggle.h"
-#include "screens/campaign/tutorial/tutorial_manager.h"
 
 namespace game {
 

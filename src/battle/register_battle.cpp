@@ -4,13 +4,13 @@
 #include "battle/frames/result_rows.h"
 #include "battle/game_manager.h"
 #include "battle/handlers/battle_events.h"
+#include "battle/result/auto_repeat_battle_panel.h"
+#include "battle/result/end_game_panel.h"
+#include "battle/result/end_game_stats_panel.h"
 #include "battle/result/turn_announce.h"
 #include "battle/viewers/hero_viewers.h"
 #include "battle/viewers/in_battle_card_viewer.h"
 #include "core/registrar.h"
-#include "battle/result/auto_repeat_battle_panel.h"
-#include "battle/result/end_game_panel.h"
-#include "battle/result/end_game_stats_panel.h"
 
 namespace game {
 

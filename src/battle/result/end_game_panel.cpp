@@ -81,7 +81,8 @@ void EndGamePanel::Show(const GameEndModel& model, GameManager& manager) {
         star->SetActive(model.Stars == allStars || model.Stars > earned++);
     }
     const TimeSpan length = DateTime::Now() - manager.GameStartTime;
-    CurrentBattleData->SetText(fmt::format("{}\n{} {}:{:02}", BattleDataToString(manager.BattleKey, model.WorldBossDamage),
+    CurrentBattleData->SetText(fmt::format("{}\n{} {}:{:02}",
+                                           BattleDataToString(manager.BattleKey, model.WorldBossDamage),
                                            Translate::String("Battle Length:"), length.Minutes(), length.Seconds()));
     WireButtons();
     PanelBase::Show();

@@ -12,9 +12,10 @@ struct Page {
     const char* Title;
 };
 
-constexpr std::array<Page, 3> pages{{{EndGameStatDataType::DamageDone, &EndGameStatsPanel::DmgDoneBtn, "DAMAGE DONE"},
-                                     {EndGameStatDataType::DamageTaken, &EndGameStatsPanel::DmgTakenBtn, "DAMAGE TAKEN"},
-                                     {EndGameStatDataType::HealingTaken, &EndGameStatsPanel::HealingTakenBtn, "HEALING"}}};
+constexpr std::array<Page, 3> pages{
+    {{EndGameStatDataType::DamageDone, &EndGameStatsPanel::DmgDoneBtn, "DAMAGE DONE"},
+     {EndGameStatDataType::DamageTaken, &EndGameStatsPanel::DmgTakenBtn, "DAMAGE TAKEN"},
+     {EndGameStatDataType::HealingTaken, &EndGameStatsPanel::HealingTakenBtn, "HEALING"}}};
 
 constexpr Color selectedTab = Color::Bytes(93, 164, 255);
 

@@ -9,9 +9,9 @@
 #include "battle/viewers/hero_viewers.h"
 #include "engine/render3d/view/collider.h"
 #include "model/messages/battle_messages.h"
+#include "screens/campaign/tutorial/tutorial_manager.h"
 #include "ui/cards/card_full.h"
 #include "ui/heroes/hero_profile.h"
-#include "screens/campaign/tutorial/tutorial_manager.h"
 
 namespace game {
 namespace {
@@ -69,9 +69,9 @@ void InBattleCardViewer::OfferUnits(const Shared<Card>& card) {
         unit->HeroParticleManager->ShowCardAura(AuraOf(card->Type));
         unit->ClickCallback = [this, id = unit->ElementId, card] { ClickCallback(id, card); };
         if (!TutorialEvent && TutorialTargetOf(*card) == unit->Identifier) {
-TutorialEvent = unit->ClickCallback;
-TutorialTarget = unit->GetNode();
-}
+            TutorialEvent = unit->ClickCallback;
+            TutorialTarget = unit->GetNode();
+        }
     }
     ShowHint(targets.empty() ? "No hero can take this card" : "Tap a hero");
     _battle->CameraAnimator->ZoomInOnObjects(targets);
@@ -96,9 +96,9 @@ bool InBattleCardViewer::Show(const Shared<Hero>& hero, GameManager& manager, He
         [&](const FloorBlock& block) { return manager.MyTeam == Team::Left ? block.SpawnLeft : block.SpawnRight; },
         [this, hero, &frame](const FloorBlock& block) { Place(*hero, frame, block); });
     if (!targets.empty()) {
-TutorialEvent = targets.back()->ClickCallback;
-TutorialTarget = targets.back()->GetNode();
-}
+        TutorialEvent = targets.back()->ClickCallback;
+        TutorialTarget = targets.back()->GetNode();
+    }
     manager.CameraAnimator->ZoomInOnObjects(targets);
     return true;
 }

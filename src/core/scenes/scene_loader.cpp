@@ -1,9 +1,9 @@
 #include "core/scenes/scene_loader.h"
 
+#include "battle/result/auto_repeat_battle_panel.h"
 #include "core/net/network_persistor.h"
 #include "core/translation/translate.h"
 #include "engine/scene/scenes.h"
-#include "battle/result/auto_repeat_battle_panel.h"
 
 namespace game {
 namespace {

@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view firstStage = "1-1";
 
 /// Returns false, and does nothing, if there is no script or the player has seen it.
-bool PlayOnce(const std::optional<std::string>& script, const std::string& cutscene, GameManager& manager, Action then) {
+bool PlayOnce(const std::optional<std::string>& script, const std::string& cutscene, GameManager& manager,
+              Action then) {
     if (!script || manager.Player->GetCutsceneComplete(cutscene)) return false;
     const bool savesFirst = manager.BattleKey == firstStage;
     if (savesFirst) manager.SaveCutscene(cutscene);
