@@ -11,6 +11,8 @@ void AddFeatures(Realm& realm) {
     AddAccountLoad(realm);
     AddProfileRequests(realm);
     AddQuestNotices(realm);
+    AddClaims(realm);
+    AddLoginRewards(realm);
     AddEquipmentRequests(realm);
     AddDeckRequests(realm);
     AddConsumables(realm);

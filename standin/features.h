@@ -15,6 +15,8 @@ void AddCalendar(Realm& realm);
 void AddAccountLoad(Realm& realm);
 void AddProfileRequests(Realm& realm);
 void AddQuestNotices(Realm& realm);
+void AddClaims(Realm& realm);
+void AddLoginRewards(Realm& realm);
 void AddEquipmentRequests(Realm& realm);
 void AddDeckRequests(Realm& realm);
 void AddConsumables(Realm& realm);

@@ -9,6 +9,7 @@
 #include "model/records/quest.h"
 #include "model/rules/constants.h"
 #include "model/rules/helpers.h"
+#include "model/rules/login_calendar.h"
 #include "model/values/strong_random.h"
 #include "standin/accounts/collection.h"
 #include "standin/accounts/rewards.h"
@@ -144,6 +145,8 @@ void MarkWon(Player& player, const std::string& level, int32_t stars) {
 
 void GiveVeteranProgress(Player& player) {
     for (const char* tutorial : Tutorials) player.IterateTutorialComplete(tutorial);
+    player.LoginRewardTracker[LoginCalendar::Daily().Key] = 11;
+    player.LoginRewardTracker[LoginCalendar::NewPlayer().Key] = 11;
     for (const char* cutscene : {"1-1.2", "1-1.4"}) player.IterateCutsceneComplete(cutscene);
 
     // Nightmare opens only when all of Hard is won.

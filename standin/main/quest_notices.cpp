@@ -8,6 +8,7 @@
 namespace standin {
 
 void AddQuestNotices(Realm& realm) {
+    static const model::QuestCompleteModel badge{.QuestId = 0};
     realm.Upkeep.emplace_back([&realm](const PlayerRef& player) {
         for (const auto& quest : UpdateQuests(*player)) {
             const model::QuestCompleteModel notice{.QuestId = quest->Identifier,
@@ -16,7 +17,12 @@ void AddQuestNotices(Realm& realm) {
                                                    .QuestDescription = quest->Description,
                                                    .QuestType = quest->Type};
             if (!realm.Battle.Send(*player, notice)) realm.Notify(player, notice);
+            realm.Main.Send(*player, badge);
         }
+    });
+    realm.Arrival.emplace_back([&realm](const PlayerRef& player) {
+        const auto awaitsClaim = [](const auto& quest) { return quest->Complete && !quest->Claimed; };
+        if (player->CompleteQuests.Any(awaitsClaim)) realm.Notify(player, badge);
     });
 }
 

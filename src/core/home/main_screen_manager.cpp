@@ -11,6 +11,7 @@
 #include "core/translation/translate.h"
 #include "engine/render3d/world_renderer.h"
 #include "model/messages/lobby_messages.h"
+#include "screens/campaign/quests/quest_panel_object.h"
 #include "ui/cards/show_card_pack_panel.h"
 #include "ui/shell/ui_container.h"
 #include "ui/viewers/upgrade_equipment_notification_panel.h"
@@ -21,6 +22,7 @@ void MainScreenManager::WireFields(Wirer& wirer) {
     WIRE(UiContainer, LoadingScreen, NotificationPanel, LevelNotificationPanel, IntroCameraCallbackListener);
     WIRE(PanelScreenFadeOut, SeasonalEventBackground, ModelHolder, ShopKeeperHolder);
     WIRE(HeroPlaces);
+    WIRE(QuestObjectPool);
     WIRE(ShowCardPackPanel, CardFullTemplate, HeroProfileTemplate);
     WIRE(UpgradeEquipmentNotificationPanel);
 }

@@ -7,9 +7,11 @@
 #include "core/state/resource_consts.h"
 #include "core/translation/translate.h"
 #include "model/records/quest.h"
+#include "screens/campaign/quests/new_player_mission_panel.h"
+#include "screens/campaign/quests/quest_panel_object.h"
+#include "ui/cards/show_card_pack_panel.h"
 #include "ui/shell/shell_widgets.h"
 #include "ui/shell/ui_container.h"
-#include "ui/cards/show_card_pack_panel.h"
 
 namespace game {
 namespace {
@@ -21,8 +23,7 @@ void ShowBadges(const Player& player, UiContainer& shell) {
     if (player.HeroTicket > 0 || player.PremiumCardPackTicket > 0) {
         GetNotificationButton(*shell.CardStoreBtn).ShowNotification();
     }
-    const auto awaitsClaim = [](const Shared<Quest>& quest) { return quest && quest->Complete && !quest->Claimed; };
-    GetNotificationButton(*shell.NewPlayerMissionButton).SetNotification(player.MissionCollection.Any(awaitsClaim));
+    GetNotificationButton(*shell.NewPlayerMissionButton).SetNotification(player.MissionCollection.Any(AwaitsClaim));
 }
 
 void HandleStaticData(MainScreenManager& manager) {
@@ -85,6 +86,7 @@ void ResumePlayerProgressEvent::OnHome(const Model& account, const Sender& peer,
     ShowSeasonalEvent(account.SeasonalEventActive, manager);
     if (manager.ShowCardPackPanel->IsActive()) manager.ShowCardPackPanel->Manager = manager;
     RunOneShotCallbacks(manager);
+    if (auto& missions = *manager.UiContainer->NewPlayerMissionPanel; missions.IsEnabled()) missions.Show(manager);
 
     const Action checkEvents = [events = player.EventList, &manager, peer] { CheckEventList(events, manager, peer); };
     IntroCameraCallbackListener& camera = *manager.IntroCameraCallbackListener;

@@ -8,6 +8,7 @@
 #include "engine/render3d/world_renderer.h"
 #include "model/messages/session_messages.h"
 #include "screens/campaign/dialogue/dialog_animator.h"
+#include "screens/campaign/quests/quest_notification.h"
 #include "screens/campaign/tutorial/tutorial_manager.h"
 #include "ui/equipment/equipment_profile.h"
 #include "ui/help/help_panel.h"
@@ -20,6 +21,7 @@ namespace game {
 void ConnectedManager::WireFields(Wirer& wirer) {
     WIRE(MainCanvas);
     WIRE(HelpPanel);
+    WIRE(QuestNotificationPane);
     WIRE(DialogAnimator, TutorialManager);
     WIRE(CardFullPool);
     WIRE(EquipmentViewerPanel, BasicItemViewerPanel);

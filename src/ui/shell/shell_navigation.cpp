@@ -4,6 +4,10 @@
 #include "core/panels/notification_panel.h"
 #include "core/translation/translate.h"
 #include "model/messages/guild_messages.h"
+#include "screens/campaign/login_rewards/login_reward_panels.h"
+#include "screens/campaign/mail/mail_panel.h"
+#include "screens/campaign/quests/new_player_mission_panel.h"
+#include "screens/campaign/quests/quest_panel.h"
 #include "screens/heroes/collection/collection_panel.h"
 #include "screens/heroes/decks/decks_panel.h"
 #include "ui/help/help_panel.h"
@@ -43,6 +47,7 @@ void UiContainer::WireFields(Wirer& wirer) {
     WIRE(GuildButton, HeroInnButton, NewPlayerMissionButton, SeasonalEventButton);
     WIRE(DecksPanel, CollectionPanel);
     WIRE(ExpPercent, PlayerLevel, PlayerName, PlayerProfile, ExpBar);
+    WIRE(QuestPanel, MailPanel, NewPlayerMissionPanel, DailyLoginPanel, NewPlayerLoginPanel);
     WIRE(SettingsPanel, NameSelectionPanel);
 }
 
@@ -58,6 +63,15 @@ void UiContainer::Init(MainScreenManager& manager) {
     opens(*CollectionBtn, 0, Backdrop::Dimmed, [&] { CollectionPanel->Show(manager); });
     opens(GuildButton->Element(), 0, Backdrop::Unchanged, [&] { RequestGuild(manager); });
     opens(*SettingsBtn, 0, Backdrop::Unchanged, [&] { SettingsPanel->Show(manager); });
+    opens(*NewPlayerMissionButton, 0, Backdrop::Unchanged, [&] { NewPlayerMissionPanel->Show(manager); });
+    opens(*MailBtn, 0, Backdrop::Dimmed, [&] {
+        GetNotificationButton(*MailBtn).HideNotification();
+        MailPanel->Show(manager);
+    });
+    opens(*QuestBtn, 0, Backdrop::Dimmed, [&] {
+        QuestPanel->Show(manager);
+        GetNotificationButton(*QuestBtn).HideNotification();
+    });
     opens(*HelpBtn, 0, Backdrop::Unchanged, [&] { manager.HelpPanel->Show(); });
 
     for (const LevelLock& lock : LevelLocks) {

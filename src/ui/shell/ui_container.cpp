@@ -2,8 +2,10 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/home/main_screen_manager.h"
-#include "ui/shell/player_resources.h"
+#include "screens/heroes/roster/heroes_panel.h"
+#include "screens/store/store_panel.h"
 #include "ui/heroes/hero_resource_holder.h"
+#include "ui/shell/player_resources.h"
 
 namespace game {
 
@@ -36,6 +38,12 @@ void UiContainer::RepeatStaminaCheck() const {
     _player->CheckForStaminaRegenerationWithoutSave();
     for (const auto& group : _playerResources) {
         if (group) group->SetResources(*_player);
+    }
+}
+
+void UiContainer::HideAllPanels() const {
+    for (PanelBase* panel : std::array<PanelBase*, 2>{StorePanel.Get(), HeroesPanel.Get()}) {
+        if (panel && panel->IsActiveAndEnabled()) panel->Close();
     }
 }
 

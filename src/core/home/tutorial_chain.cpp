@@ -1,7 +1,0 @@
-#include "core/home/main_screen_manager.h"
-
-namespace game {
-
-void MainScreenManager::CheckForMainScreenTutorialEvents() {}
-
-}  // namespace game
