@@ -39,8 +39,8 @@ Routine GameManager::StartTurn(StartTurnModel turn) {
     if (turn.TeamTurn == MyTeam) {
         TurnAnnounce->Show(true);
         ToggleEndTurnButtonVisibility(true);
+        if (TutorialManager->IsOn) TutorialManager->SetActive(true);
     }
-    if (TutorialManager->IsOn) TutorialManager->SetActive(true);
     ProcessAutoPlayCommand();
 }
 

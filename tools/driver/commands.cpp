@@ -126,6 +126,12 @@ std::optional<std::string> Perform(Driver& driver, Arguments arguments) {
     Action action;
     if (command == "tap") {
         action = [&, target = arguments.Target()] { driver.Tap(target); };
+    } else if (command == "repeat") {
+        const std::string target = arguments.Target();
+        const std::string goal = arguments.Target();
+        action = [&, target, goal, seconds = arguments.Number(Driver::defaultTimeout)] {
+            driver.Repeat(target, goal, seconds);
+        };
     } else if (command == "hold") {
         const std::string target = arguments.Target();
         action = [&, target, seconds = arguments.Number()] { driver.Hold(target, seconds); };

@@ -71,6 +71,16 @@ void Driver::Tap(std::string_view target) {
     Hold(target, 0);
 }
 
+void Driver::Repeat(std::string_view target, std::string_view goal, float seconds) {
+    constexpr int mostTaps = 100;
+    for (int taps = 0; taps < mostTaps; ++taps) {
+        WaitUntil([&] { return IsVisible(goal) || IsVisible(target); }, seconds);
+        if (IsVisible(goal)) return;
+        Tap(target);
+    }
+    throw DriverError(fmt::format("{} taps on {} did not bring {}", mostTaps, target, goal));
+}
+
 void Driver::Hold(std::string_view target, float seconds) {
     const int frames = std::max(FramesIn(seconds), 1);
     const Vec2 position = PressOn(target);

@@ -40,6 +40,8 @@ public:
     /// matches they take the first that is not covered.
     void Tap(std::string_view target);
     void Hold(std::string_view target, float seconds);
+    /// Taps the target each time that it is visible, until the goal is. Each wait may take `seconds`.
+    void Repeat(std::string_view target, std::string_view goal, float seconds = defaultTimeout);
     /// By pixels, which at the usual size are interface units. It comes to rest before it lets go.
     void Drag(std::string_view target, float dx, float dy);
     /// Into the text field that has the focus.

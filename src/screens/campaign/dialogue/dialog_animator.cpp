@@ -49,7 +49,7 @@ void DialogAnimator::CoverScene(bool isCovered) {
 }
 
 void DialogAnimator::OnPointerClick(const Press&) {
-    _typing.IsRunning() ? SkipText() : NextLine();
+    IsTyping() ? SkipText() : NextLine();
 }
 
 void DialogAnimator::PlayLine() {

@@ -14,6 +14,8 @@ public:
     /// `finished` runs once, when the last line has been tapped away or the player skips.
     void Show(std::string_view script, IManager& manager, Action finished);
 
+    bool IsTyping() const { return _typing.IsRunning(); }
+
     /// Hidden while a conversation runs.
     Handle<Node> BattleFloor;
 

@@ -78,6 +78,11 @@ Node* TutorialBubble::FindTarget() const {
     return Flag == ManagerFlag::Game ? GameManagerClear.Find(*_manager->Battle) : nullptr;
 }
 
+bool TutorialBubble::PointsIntoWorld() const {
+    const Node* target = FindTarget();
+    return target && !target->Find<Box>();
+}
+
 void TutorialBubble::OnLateFrame() {
     _secondsShown += DeltaTime();
     const Rect target = AreaOf(FindTarget());

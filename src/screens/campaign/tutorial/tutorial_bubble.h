@@ -32,6 +32,7 @@ private:
 class TutorialBubble : public Component {
 public:
     bool PrepareClear() const { return Flag == ManagerFlag::None || ClearOnly || IsReady; }
+    bool PointsIntoWorld() const;
     void SetHighlight(bool isOn) const;
 
     ManagerFlag Flag = ManagerFlag::None;

@@ -13,16 +13,26 @@ void RunIfSet(Action action) {
     if (action) action();
 }
 
-Node* NodeOf(const Component* component) {
-    return component ? &component->GetNode() : nullptr;
-}
-
 HeroDetailedFrame* FirstHero(GameManager& battle) {
     return battle.PlayerTeamHolder->GetFirstHeroFrame();
 }
 
+HeroDetailedFrame* ReadyHero(GameManager& battle) {
+    const auto frames = battle.PlayerTeamHolder->GetNode().FindAll<HeroDetailedFrame>();
+    const auto ready =
+        std::ranges::find_if(frames, [](auto* frame) { return frame->ReadyObject->IsActiveInHierarchy(); });
+    return ready == frames.end() ? nullptr : *ready;
+}
+
 CardFull* FirstCard(GameManager& battle) {
     return battle.HandHolder->FindInChildren<CardFull>();
+}
+
+/// Runs the `OnClick` of the view that `Find` gives, if there is one.
+template <auto Find>
+GameManagerTutorialEvent Touch() {
+    return {[](GameManager& battle) { return Find(battle) ? &Find(battle)->GetNode() : nullptr; },
+            [](GameManager& battle) { RunIfSet(Find(battle) ? Find(battle)->OnClick : nullptr); }};
 }
 
 }  // namespace
@@ -30,15 +40,12 @@ CardFull* FirstCard(GameManager& battle) {
 GameManagerTutorialEvent TutorialEventHandler(std::string_view name) {
     static const std::map<std::string_view, GameManagerTutorialEvent> events{
         {"EndTurn", {[](GameManager& battle) { return &battle.EndTurnButton->GetNode(); }}},
-        {"TouchHero",
-         {[](GameManager& battle) { return NodeOf(FirstHero(battle)); },
-          [](GameManager& battle) { RunIfSet(FirstHero(battle) ? FirstHero(battle)->OnClick : nullptr); }}},
+        {"TouchHero", Touch<FirstHero>()},
+        {"TouchReadyHero", Touch<ReadyHero>()},
         {"TouchSquare",
          {[](GameManager& battle) { return battle.CardViewer->TutorialTarget.Get(); },
           [](GameManager& battle) { RunIfSet(battle.CardViewer->TutorialEvent); }}},
-        {"TouchCard",
-         {[](GameManager& battle) { return NodeOf(FirstCard(battle)); },
-          [](GameManager& battle) { RunIfSet(FirstCard(battle) ? FirstCard(battle)->OnClick : nullptr); }}},
+        {"TouchCard", Touch<FirstCard>()},
         {"TouchEndGameBackButton", {[](GameManager& battle) { return &battle.EndGamePanel->ExitBtn->GetNode(); }}}};
     if (!events.contains(name)) throw ContentError(fmt::format("'{}' is no action of a battle tutorial", name));
     return events.at(name);

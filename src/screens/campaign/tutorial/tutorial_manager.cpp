@@ -54,7 +54,11 @@ void TutorialManager::ShowStep() {
 }
 
 void TutorialManager::ClearFlag() {
-    if (IsOn) Next();
+    TutorialBubble* step = Current();
+    if (!step) return;
+    // A square or a unit hears a press through the overlay, and before the step's own button can.
+    if (step->PointsIntoWorld()) step->IsReady = true;
+    Next();
 }
 
 void TutorialManager::Next() {

@@ -29,7 +29,7 @@ public:
     WIRED(TapToContinue, SkipBtn)
 
 private:
-    void OnPointerClick(const Press&) override { ClearFlag(); }
+    void OnPointerClick(const Press&) override { Next(); }
     void Start(TutorialType type, ConnectedManager& manager, Action finish);
     void ShowStep();
     void HideSteps();
