@@ -1,18 +1,29 @@
 #include "battle/units/hero_spawner.h"
 
 #include "battle/units/base_hero.h"
+#include "ui/heroes/hero_resource_holder.h"
 
 namespace game {
 
 void HeroSpawner::Show(const Prefab<>& unit, int32_t heroId, int32_t costume) {
-    Hide();
+    GetNode().DestroyChildren();
     _heroId = heroId;
     _shown = unit.Instantiate(GetNode()).Get<BaseHero>();
     _shown->Costume = costume;
     _shown->SetModel();
 }
 
+void HeroSpawner::Load(int32_t heroId, int32_t costume, Action onShown) {
+    PendingLoad.Stop();
+    PendingLoad = HeroResourceHolder::GetModelFromId(heroId, *this, [=, this](Prefab<> unit) {
+        if (!unit) return;
+        Show(unit, heroId, costume);
+        if (onShown) onShown();
+    });
+}
+
 void HeroSpawner::Hide() {
+    PendingLoad.Stop();
     GetNode().DestroyChildren();
     _shown = nullptr;
 }

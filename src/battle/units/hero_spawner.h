@@ -6,10 +6,13 @@ namespace game {
 
 class BaseHero;
 
-/// A stand that shows one hero outside battle. All but `Show` and `Hide` throw while it is empty.
+/// A stand that shows one hero outside battle. All but `Show`, `Load` and `Hide` throw while it is empty.
 class HeroSpawner : public Component {
 public:
     void Show(const Prefab<>& unit, int32_t heroId, int32_t costume);
+    /// Shows the hero in a later frame, once its model has loaded, and then runs `onShown`. The last request wins.
+    void Load(int32_t heroId, int32_t costume, Action onShown = {});
+    /// Also drops a pending load.
     void Hide();
 
     void SetCasualAnimation(int pose) const;

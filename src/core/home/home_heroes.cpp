@@ -2,7 +2,6 @@
 #include "core/helpers/rules.h"
 #include "core/home/main_screen_manager.h"
 #include "model/records/deck.h"
-#include "ui/heroes/hero_resource_holder.h"
 
 namespace game {
 namespace {
@@ -11,10 +10,7 @@ constexpr float HomeYaw = 50;
 
 /// Loads the hero onto the place, and then poses it. The last request for a place wins.
 void StandHero(HeroSpawner& place, int32_t hero, int32_t costume, Action pose) {
-    place.PendingLoad.Stop();
-    place.PendingLoad = HeroResourceHolder::GetModelFromId(hero, place, [=, &place](Prefab<> unit) {
-        if (!unit) return;
-        place.Show(unit, hero, costume);
+    place.Load(hero, costume, [&place, pose = std::move(pose)] {
         place.Rotate(FromEuler({0, HomeYaw, 0}));
         pose();
     });
@@ -43,7 +39,6 @@ void MainScreenManager::SetMainScreenHeroes() {
         HeroSpawner& place = *HeroPlaces[i];
         const Shared<Hero> hero = i < heroes.size() ? FindOwnedHero(*Player, heroes[i]) : nullptr;
         if (!hero) {
-            place.PendingLoad.Stop();
             place.Hide();
             continue;
         }
