@@ -36,6 +36,11 @@ BasicCurrency GetSkillCurrencies(int32_t level, int32_t bookType) {
     return static_cast<BasicCurrency>(small + std::min(level, 3));
 }
 
+Shared<Slot>& GemSlot(PlayerSkillTree& tree, int32_t number) {
+    const std::array slots{&tree.Slot1, &tree.Slot2, &tree.Slot3, &tree.Slot4, &tree.Slot5};
+    return *slots.at(static_cast<size_t>(number) - 1);
+}
+
 int32_t GetCostFromGrade(int32_t grade) {
     return GradeValue(grade, "grade is not accurate");
 }

@@ -4,11 +4,13 @@
 
 #include "model/records/basic_currency.h"
 #include "model/records/forward.h"
+#include "model/values/shared.h"
 
 // What skills, gems and the inn cost: the client quotes these, and the servers charge them.
 
 namespace model {
 
+struct PlayerSkillTree;
 struct Slot;
 
 inline constexpr int32_t MaxSkillLevel = 5;
@@ -29,6 +31,9 @@ struct SkillCost {
 SkillCost GetSkillCost(const Hero& hero);
 /// The book of that type for leaving `level`; the small red one if there is no such book.
 BasicCurrency GetSkillCurrencies(int32_t level, int32_t bookType);
+
+/// The socket of that number, to read or assign. Throws std::out_of_range outside 1 to 5.
+Shared<Slot>& GemSlot(PlayerSkillTree& tree, int32_t number);
 
 // In gold. Each throws std::invalid_argument for a grade outside 0 to 4.
 
