@@ -16,6 +16,9 @@ void AddFeatures(Realm& realm) {
     AddEquipmentRequests(realm);
     AddDeckRequests(realm);
     AddConsumables(realm);
+    AddHeroRequests(realm);
+    AddInnRequests(realm);
+    AddInventoryRequests(realm);
     AddBattleServer(realm);
 }
 

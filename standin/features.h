@@ -20,6 +20,9 @@ void AddLoginRewards(Realm& realm);
 void AddEquipmentRequests(Realm& realm);
 void AddDeckRequests(Realm& realm);
 void AddConsumables(Realm& realm);
+void AddHeroRequests(Realm& realm);
+void AddInnRequests(Realm& realm);
+void AddInventoryRequests(Realm& realm);
 void AddBattleServer(Realm& realm);
 
 }  // namespace standin

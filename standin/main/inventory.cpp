@@ -18,7 +18,8 @@ using namespace model;
 Slot GemOf(BasicCurrency item) {
     Require(item >= BasicCurrency::GemGreenCircle && item <= BasicCurrency::GemBigBlue2, "That item is not a gem.");
     const bool isBig = item >= BasicCurrency::GemBigGreen;
-    const int32_t grade = isBig ? 4 : (static_cast<int32_t>(item) - static_cast<int32_t>(BasicCurrency::GemGreenCircle)) % 4;
+    const int32_t grade =
+        isBig ? 4 : (static_cast<int32_t>(item) - static_cast<int32_t>(BasicCurrency::GemGreenCircle)) % 4;
     const std::string name = EnumName(item);
     Slot gem{.Grade = grade};
     for (const GemColor color : EnumValues<GemColor>()) {

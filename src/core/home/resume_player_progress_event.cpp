@@ -9,6 +9,10 @@
 #include "model/records/quest.h"
 #include "screens/campaign/quests/new_player_mission_panel.h"
 #include "screens/campaign/quests/quest_panel_object.h"
+#include "screens/heroes/gems/skill_tree_panel.h"
+#include "screens/heroes/inn/hero_inn_panel.h"
+#include "screens/heroes/inventory/inventory_panel.h"
+#include "screens/heroes/roster/heroes_panel.h"
 #include "ui/cards/show_card_pack_panel.h"
 #include "ui/shell/shell_widgets.h"
 #include "ui/shell/ui_container.h"
@@ -85,8 +89,12 @@ void ResumePlayerProgressEvent::OnHome(const Model& account, const Sender& peer,
     manager.CardPackBannerType = account.BannerType;
     ShowSeasonalEvent(account.SeasonalEventActive, manager);
     if (manager.ShowCardPackPanel->IsActive()) manager.ShowCardPackPanel->Manager = manager;
+    manager.UiContainer->SkillTreePanel->Refresh();
+    manager.UiContainer->InventoryPanel->Refresh(manager);
     RunOneShotCallbacks(manager);
     if (auto& missions = *manager.UiContainer->NewPlayerMissionPanel; missions.IsEnabled()) missions.Show(manager);
+    manager.UiContainer->HeroesPanel->Refresh(manager);
+    HeroInnPanel::CheckForHeroInnNotifications(manager);
 
     const Action checkEvents = [events = player.EventList, &manager, peer] { CheckEventList(events, manager, peer); };
     IntroCameraCallbackListener& camera = *manager.IntroCameraCallbackListener;

@@ -10,6 +10,10 @@
 #include "screens/campaign/quests/quest_panel.h"
 #include "screens/heroes/collection/collection_panel.h"
 #include "screens/heroes/decks/decks_panel.h"
+#include "screens/heroes/gems/skill_tree_panel.h"
+#include "screens/heroes/inn/hero_inn_panel.h"
+#include "screens/heroes/inventory/inventory_panel.h"
+#include "screens/heroes/roster/heroes_panel.h"
 #include "ui/help/help_panel.h"
 #include "ui/name_entry/name_selection_panel.h"
 #include "ui/settings/settings_panel.h"
@@ -48,6 +52,7 @@ void UiContainer::WireFields(Wirer& wirer) {
     WIRE(DecksPanel, CollectionPanel);
     WIRE(ExpPercent, PlayerLevel, PlayerName, PlayerProfile, ExpBar);
     WIRE(QuestPanel, MailPanel, NewPlayerMissionPanel, DailyLoginPanel, NewPlayerLoginPanel);
+    WIRE(HeroesPanel, HeroInnPanel, SkillTreePanel, InventoryPanel);
     WIRE(SettingsPanel, NameSelectionPanel);
 }
 
@@ -62,6 +67,10 @@ void UiContainer::Init(MainScreenManager& manager) {
     opens(*DecksBtn, 0, Backdrop::Dimmed, [&] { DecksPanel->Show(manager); });
     opens(*CollectionBtn, 0, Backdrop::Dimmed, [&] { CollectionPanel->Show(manager); });
     opens(GuildButton->Element(), 0, Backdrop::Unchanged, [&] { RequestGuild(manager); });
+    opens(*HeroesBtn, 0, Backdrop::Dimmed, [&] { HeroesPanel->Show(manager); });
+    opens(*InventoryBtn, 0, Backdrop::Dimmed, [&] { InventoryPanel->Show(manager); });
+    opens(*HeroInnButton, 0, Backdrop::Unchanged, [&] { HeroInnPanel->Show(manager); });
+    opens(SkillTreeBtn->Element(), 0, Backdrop::Unchanged, [&] { SkillTreePanel->Show(manager); });
     opens(*SettingsBtn, 0, Backdrop::Unchanged, [&] { SettingsPanel->Show(manager); });
     opens(*NewPlayerMissionButton, 0, Backdrop::Unchanged, [&] { NewPlayerMissionPanel->Show(manager); });
     opens(*MailBtn, 0, Backdrop::Dimmed, [&] {

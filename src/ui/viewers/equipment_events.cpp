@@ -4,6 +4,8 @@
 #include "core/home/main_screen_manager.h"
 #include "core/translation/translate.h"
 #include "model/records/character_equipment_model.h"
+#include "screens/heroes/roster/heroes_panel.h"
+#include "ui/shell/ui_container.h"
 #include "ui/viewers/equipment_viewer_panel.h"
 #include "ui/viewers/upgrade_equipment_notification_panel.h"
 
@@ -38,6 +40,7 @@ void UpgradeEquipmentEvent::OnHome(const Model& reply, const Sender&, MainScreen
     if (!reply.Equipment) return LogWarning("The upgrade of item {} came back without the item", reply.ElementId);
     manager.UpgradeEquipmentNotificationPanel->Show(manager, true, reply.Equipment);
     manager.EquipmentViewerPanel->Refresh(manager, reply.Equipment, true);
+    manager.UiContainer->HeroesPanel->RefreshSingle(reply.Equipment, manager, reply.HeroElementId);
 }
 
 void LockEquipmentEvent::OnHome(const Model& reply, const Sender&, MainScreenManager& manager) {
@@ -46,6 +49,7 @@ void LockEquipmentEvent::OnHome(const Model& reply, const Sender&, MainScreenMan
     if (!item) return LogWarning("The player has no item {} to lock", reply.EquipmentElementId);
     item->Locked = reply.Lock;
     manager.EquipmentViewerPanel->Refresh(manager, item, false);
+    manager.UiContainer->HeroesPanel->Refresh(manager);
 }
 
 void LockEquipmentEvent::OnBattle(const Model& reply, const Sender&, GameManager& manager) {
@@ -53,8 +57,10 @@ void LockEquipmentEvent::OnBattle(const Model& reply, const Sender&, GameManager
 }
 
 void SellEquipmentEvent::OnHome(const Model& reply, const Sender&, MainScreenManager& manager) {
+    if (!reply.Player) return LogWarning("A sale came back without its player");
     ShowSold(manager, reply.Gold, reply.MagicDust);
     manager.SetPlayer(reply.Player);
+    manager.UiContainer->HeroesPanel->Refresh(manager);
 }
 
 void ShowSold(MainScreenManager& manager, int32_t gold, int32_t magicDust) {

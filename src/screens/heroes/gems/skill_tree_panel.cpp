@@ -133,8 +133,8 @@ void SkillTreePanel::Offer(const Slot& gem, int32_t cost, const char* caption, M
 void ModifyPlayerSkillTreeEvent::OnHome(const Model& reply, const Sender&, MainScreenManager& manager) {
     if (reply.IsSuccess) return;
     manager.SetLoadingScreen(false);
-    manager.NotificationPanel->Show(manager, Translate::String("NOTIFICATION"), Translate::String("Insufficient funds!"),
-                                    true);
+    manager.NotificationPanel->Show(manager, Translate::String("NOTIFICATION"),
+                                    Translate::String("Insufficient funds!"), true);
 }
 
 }  // namespace game

@@ -86,7 +86,8 @@ void HeroInnPanel::ShowProgress(HeroInn& inn) {
     helperText->SetText(Format("Use", "in battle as a helper so they get used to working with your party."));
     bossText->SetText(Format("Join a party and fight a boss to prove to", "that you like to do fun stuff!"));
     donateButton->SetInteractable(!inn.DonationClaimed);
-    donateButton->SetAction(*this, [this] { _manager->Request(HeroInnDonateModel{.PlayerId = _manager->Player->PlayerId}); });
+    donateButton->SetAction(*this,
+                            [this] { _manager->Request(HeroInnDonateModel{.PlayerId = _manager->Player->PlayerId}); });
     donateCurrency->Show(InnDonationGold, "GC", !inn.DonationClaimed);
     ShowBar(*helperProgress, *helperProgressText, inn.HelperProgress, HeroInn::HelpsNeeded);
     ShowBar(*bossProgress, *bossProgressText, inn.BossProgress, HeroInn::BossFightsNeeded);

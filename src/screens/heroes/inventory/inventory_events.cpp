@@ -63,7 +63,8 @@ void BulkSellEquipmentEvent::OnHome(const Model& reply, const Sender&, MainScree
 void BulkSellCardsEvent::OnHome(const Model& reply, const Sender&, MainScreenManager& manager) {
     manager.SetLoadingScreen(false);
     if (!reply.ReturnPlayer) return LogWarning("A sale came back without its player");
-    ShowReceived(manager, "SOLD", {Make<Reward>(Reward{.Type = RewardType::CardFragment, .Quantity = reply.GoldReturned})});
+    ShowReceived(manager, "SOLD",
+                 {Make<Reward>(Reward{.Type = RewardType::CardFragment, .Quantity = reply.GoldReturned})});
     manager.SetPlayer(reply.ReturnPlayer);
     manager.UiContainer->InventoryPanel->Refresh(manager, InventoryTab::Cards);
 }

@@ -45,7 +45,7 @@ void InventoryAdapter::UpdateFromModel(Node& cell, const InventoryCardObject& re
 
 void InventoryAdapter::ExplainRefusal() const {
     Explain(*_manager,
-           "Cannot sell a card that is currently in a deck. Please remove this card from the deck to sell it.");
+            "Cannot sell a card that is currently in a deck. Please remove this card from the deck to sell it.");
 }
 
 }  // namespace game

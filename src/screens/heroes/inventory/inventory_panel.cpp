@@ -121,7 +121,8 @@ void InventoryPanel::CancelSell() const {
 void InventoryPanel::SetColorSelectorTabs() {
     ShowFilters(*ColorFilterTabs, {"White", "Green", "Blue", "Purple", "Orange"}, [this](int index, bool on) {
         const auto color = static_cast<ColorLevel>(index);
-        _currentTab == InventoryTab::Cards ? CardHolder->ToggleColor(color, on) : EquipmentHolder->ToggleColor(color, on);
+        _currentTab == InventoryTab::Cards ? CardHolder->ToggleColor(color, on)
+                                           : EquipmentHolder->ToggleColor(color, on);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "core/translation/translate.h"
 #include "model/messages/collection_messages.h"
 #include "model/rules/hero_costs.h"
+#include "ui/prices/currency_holder.h"
 #include "ui/prices/item_pictures.h"
 #include "ui/rewards/currency_reward.h"
 #include "ui/viewers/basic_item_viewer.h"
@@ -82,7 +83,8 @@ void InventoryTiles::ShowConsumables(MainScreenManager& manager) {
         if (player.*balance != 0) AddTile().SetDataAsInventory(icon, player.*balance, 0, true);
     }
     for (const auto& entry : player.BasicCurrencyCollection) {
-        const auto* row = std::ranges::find(Consumables, entry.first, [](const auto& kind) { return EnumName(kind.Item); });
+        const auto* row =
+            std::ranges::find(Consumables, entry.first, [](const auto& kind) { return EnumName(kind.Item); });
         if (row == std::end(Consumables) || entry.second < 1) continue;
         CurrencyReward& tile = AddTile();
         tile.SetDataAsInventory(row->Icon, entry.second, row->Level, row->Icon != RewardType::GemPack);
@@ -117,14 +119,16 @@ void InventoryTiles::UseConsumableSetup(CurrencyReward& tile, BasicCurrency item
         BasicItemViewer& viewer = *_manager->BasicItemViewerPanel;
         viewer.Show(shown.Type, shown.Quantity, shown.Level, shown.Color);
         const std::string caption = Translate::String("Use");
-        if (hasStepper) return viewer.SetUseButton(0, item, caption, *_manager, [this, item](int32_t count) { Use(item, count); });
+        if (hasStepper)
+            return viewer.SetUseButton(0, item, caption, *_manager, [this, item](int32_t count) { Use(item, count); });
         viewer.SetCostAndButton(0, item, caption, [this] { UseVoidKeyPack(); });
         viewer.CurrencyHolder->SetActive(false);
     });
 }
 
 void InventoryTiles::Use(BasicCurrency item, int32_t quantity) const {
-    _manager->Request(UseConsumableItemModel{.PlayerId = _manager->Player->PlayerId, .Item = item, .Quantity = quantity});
+    _manager->Request(
+        UseConsumableItemModel{.PlayerId = _manager->Player->PlayerId, .Item = item, .Quantity = quantity});
     _manager->BasicItemViewerPanel->Close();
 }
 

@@ -44,7 +44,8 @@ void GearProfilesPane::Show(MainScreenManager& manager, const Hero& selectedHero
 List<Shared<Equipment>> GearProfilesPane::Collate(const Player& player, const List<int32_t>& ids) {
     List<Shared<Equipment>> items;
     for (const int32_t id : ids) {
-        Shared<Equipment> item = player.EquipmentCollection.Find([id](const auto& own) { return own->ElementId == id; });
+        Shared<Equipment> item =
+            player.EquipmentCollection.Find([id](const auto& own) { return own->ElementId == id; });
         for (const auto& hero : player.HeroCollection) {
             if (!item && hero->Equipment) item = hero->Equipment->First(id);
         }

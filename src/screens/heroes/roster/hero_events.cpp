@@ -14,7 +14,8 @@ void EquipmentCollectionRefreshEvent::OnHome(const Model& reply, const Sender&, 
     Player& player = *manager.Player;
     const Shared<Hero>& hero = reply.ReturnHeroObject;
     // Either half alone would leave an item both worn and loose, or nowhere.
-    if (!hero || reply.ReturnEquipmentCollection.IsNull()) return LogWarning("An equipment change came back incomplete");
+    if (!hero || reply.ReturnEquipmentCollection.IsNull())
+        return LogWarning("An equipment change came back incomplete");
     if (!player.HeroCollection.Any([&](const auto& own) { return own->ElementId == hero->ElementId; })) {
         return LogWarning("The player has no hero {} to equip", hero->ElementId);
     }

@@ -38,7 +38,8 @@ void HeroPotionPanel::Refresh(MainScreenManager& manager, const Hero& hero) {
         for (const bool max : {false, true}) {
             Button& button = *(this->*(max ? row.Ten : row.One));
             button.SetInteractable(owned >= (max ? PotionsAtOnce : 1));
-            button.SetAction(manager, [&manager, id = hero.Identifier, &row, max] { Send(manager, id, row.Type, max); });
+            button.SetAction(manager,
+                             [&manager, id = hero.Identifier, &row, max] { Send(manager, id, row.Type, max); });
         }
     }
 }

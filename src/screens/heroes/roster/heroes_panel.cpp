@@ -126,7 +126,7 @@ void HeroesPanel::FillTile(HeroProfile& tile, const Shared<Hero>& hero) {
     tile.RefreshData(hero, *_manager);
     tile.OnClick = [this, elementId = hero->ElementId] {
         ClickHero(*_manager, elementId);
-        if (_manager->TutorialManager) _manager->TutorialManager->ClearFlag();
+        _manager->TutorialManager->ClearFlag();
     };
 }
 
