@@ -19,6 +19,8 @@ void AddFeatures(Realm& realm) {
     AddHeroRequests(realm);
     AddInnRequests(realm);
     AddInventoryRequests(realm);
+    AddStore(realm);
+    AddPurchaseServices(realm);
     AddBattleServer(realm);
 }
 

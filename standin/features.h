@@ -23,6 +23,8 @@ void AddConsumables(Realm& realm);
 void AddHeroRequests(Realm& realm);
 void AddInnRequests(Realm& realm);
 void AddInventoryRequests(Realm& realm);
+void AddStore(Realm& realm);
+void AddPurchaseServices(Realm& realm);
 void AddBattleServer(Realm& realm);
 
 }  // namespace standin

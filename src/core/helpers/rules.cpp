@@ -28,6 +28,13 @@ std::vector<int32_t> Shuffle(std::vector<int32_t> numbers) {
     return numbers;
 }
 
+Shared<Hero> FindOwnedHero(const Player& player, int32_t identifier) {
+    for (const auto& hero : player.HeroCollection) {
+        if (hero->Identifier == identifier) return hero;
+    }
+    return nullptr;
+}
+
 void ReplaceWith(List<Shared<Hero>>& heroes, const Shared<Hero>& hero) {
     const Shared<Hero> replacement = hero;  // the argument may be an element of the list
     const auto old = heroes.Find([&](const Shared<Hero>& own) { return own && own->ElementId == hero->ElementId; });

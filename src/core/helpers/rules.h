@@ -15,6 +15,9 @@ int32_t DeckIdFromInt(int32_t number);
 /// The same numbers in random order.
 std::vector<int32_t> Shuffle(std::vector<int32_t> numbers);
 
+/// By template id; null if the player lacks that hero.
+Shared<Hero> FindOwnedHero(const Player& player, int32_t identifier);
+
 /// Takes out the hero with the same `ElementId` and appends this one. Throws if the list has none.
 void ReplaceWith(List<Shared<Hero>>& heroes, const Shared<Hero>& hero);
 

@@ -24,13 +24,6 @@ std::vector<int32_t> ActiveDeckHeroes(const Player& player) {
     return {heroes.begin(), heroes.end()};
 }
 
-Shared<Hero> FindOwnedHero(const Player& player, int32_t identifier) {
-    for (const auto& hero : player.HeroCollection) {
-        if (hero->Identifier == identifier) return hero;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void MainScreenManager::SetMainScreenHeroes() {

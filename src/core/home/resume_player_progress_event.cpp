@@ -13,6 +13,7 @@
 #include "screens/heroes/inn/hero_inn_panel.h"
 #include "screens/heroes/inventory/inventory_panel.h"
 #include "screens/heroes/roster/heroes_panel.h"
+#include "screens/store/store_panel.h"
 #include "ui/cards/show_card_pack_panel.h"
 #include "ui/shell/shell_widgets.h"
 #include "ui/shell/ui_container.h"
@@ -58,6 +59,7 @@ void CopyToGlobals(const Player& player) {
 void ShowSeasonalEvent(bool isActive, MainScreenManager& manager) {
     manager.SeasonalEventBackground->SetActive(isActive);
     manager.UiContainer->SeasonalEventButton->SetActive(isActive);
+    manager.UiContainer->StorePanel->PageButton("Event").SetActive(isActive);
 }
 
 void RunOneShotCallbacks(MainScreenManager& manager) {

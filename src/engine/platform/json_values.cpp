@@ -1,6 +1,7 @@
 #include "engine/platform/json_values.h"
 
 #include <simdjson.h>
+#include <charconv>
 
 namespace engine {
 namespace {
@@ -34,6 +35,26 @@ std::optional<JsonValues> ReadJsonValues(std::string_view json) {
     JsonValues values;
     Collect(root, "", values);
     return values;
+}
+
+std::vector<JsonValues> ReadJsonList(const JsonValues& values, std::string_view path) {
+    std::vector<JsonValues> list;
+    while (true) {
+        const std::string prefix = std::string{path} + '.' + std::to_string(list.size()) + '.';
+        JsonValues entry;
+        for (auto at = values.lower_bound(prefix); at != values.end() && at->first.starts_with(prefix); ++at) {
+            entry.emplace(at->first.substr(prefix.size()), at->second);
+        }
+        if (entry.empty()) return list;
+        list.push_back(std::move(entry));
+    }
+}
+
+std::optional<int64_t> ReadJsonNumber(std::string_view value) {
+    int64_t number = 0;
+    const char* end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, number);
+    return error == std::errc{} && stop == end ? std::optional{number} : std::nullopt;
 }
 
 }  // namespace engine

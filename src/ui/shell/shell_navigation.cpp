@@ -14,6 +14,9 @@
 #include "screens/heroes/inn/hero_inn_panel.h"
 #include "screens/heroes/inventory/inventory_panel.h"
 #include "screens/heroes/roster/heroes_panel.h"
+#include "screens/store/costumes/costumes.h"
+#include "screens/store/heroes/purchase_hero_panel.h"
+#include "screens/store/store_panel.h"
 #include "ui/help/help_panel.h"
 #include "ui/name_entry/name_selection_panel.h"
 #include "ui/settings/settings_panel.h"
@@ -54,6 +57,7 @@ void UiContainer::WireFields(Wirer& wirer) {
     WIRE(QuestPanel, MailPanel, NewPlayerMissionPanel, DailyLoginPanel, NewPlayerLoginPanel);
     WIRE(HeroesPanel, HeroInnPanel, SkillTreePanel, InventoryPanel);
     WIRE(SettingsPanel, NameSelectionPanel);
+    WIRE(StorePanel, PurchaseHeroPanel, PurchaseCostumePanel);
 }
 
 void UiContainer::Init(MainScreenManager& manager) {
@@ -82,6 +86,9 @@ void UiContainer::Init(MainScreenManager& manager) {
         GetNotificationButton(*QuestBtn).HideNotification();
     });
     opens(*HelpBtn, 0, Backdrop::Unchanged, [&] { manager.HelpPanel->Show(); });
+    opens(*SeasonalEventButton, 0, Backdrop::Unchanged, [&] { StorePanel->Show(manager, "Event"); });
+    opens(*CardStoreBtn, 0, Backdrop::Dimmed, [&] { StorePanel->Show(manager); });
+    CardStoreBtn->OnClick.Add(manager, [this] { GetNotificationButton(*CardStoreBtn).HideNotification(); });
 
     for (const LevelLock& lock : LevelLocks) {
         (this->*lock.Button)->SetLockClick([&manager, text = lock.Explanation] {

@@ -29,6 +29,9 @@ public:
     /// Degrees a second.
     float RotationSpeed = 90;
     CONFIGURED(RotationSpeed)
+    /// Where a borrowed stand goes.
+    Handle<Node> Mount;
+    WIRED(Mount)
 
 private:
     void OnFrame() override;

@@ -1,0 +1,110 @@
+#include "screens/store/diamonds/android_api.h"
+
+#include "core/home/main_screen_manager.h"
+#include "engine/platform/purchase_backend.h"
+#include "engine/platform/sign_in.h"
+#include "model/json/json.h"
+#include "screens/store/diamonds/google_purchase.h"
+#include "screens/store/diamonds/iap_navigator.h"
+
+namespace game {
+namespace {
+
+using Failure = PurchaseBackend::Failure;
+
+constexpr const char* LinkAccountText =
+    "You must have a linked account to make in app purchases. Please link your account via in game settings under the "
+    "account tab.";
+
+std::optional<PayloadData> ReadReceipt(std::string_view receipt) {
+    try {
+        return GooglePurchase::FromJson(receipt).PayloadData;
+    } catch (const JsonError&) {
+        // Its message may quote the receipt.
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void AndroidApi::OnEnable() {
+    if (std::exchange(_hasStarted, true)) return;
+    if (!Navigator->Manager->Player->IsLinkedAccount()) return Navigator->Announce(LinkAccountText);
+    Navigator->SetLoadingScreen(true);
+    SignIn::Current().GetAnotherServerAuthCode(*this, false, [this](const std::string& code) { LogIn(code); });
+}
+
+void AndroidApi::LogIn(const std::string& serverAuthCode) {
+    PurchaseBackend::Current().LogIn(*this, serverAuthCode, [this](const Failure& failure) {
+        if (failure) {
+            engine::LogWarning("{}", failure->Report);
+            Navigator->SetLoadingScreen(false);
+            return Navigator->Announce(LinkAccountText);
+        }
+        LogInfo("Logged in");
+        RefreshIAPItems();
+    });
+}
+
+void AndroidApi::RefreshIAPItems() {
+    PurchaseBackend::Current().GetCatalogItems(*this, [this](const Failure& failure, std::vector<CatalogItem> items) {
+        Navigator->SetLoadingScreen(false);
+        if (failure) return engine::LogWarning("{}", failure->Report);
+        Catalog = items;
+        LogInfo("RefreshIAPItems");
+        Navigator->ShowCatalog(std::move(items), *this);
+        InitializePurchasing();
+    });
+}
+
+void AndroidApi::InitializePurchasing() {
+    // The store outlives the scene, so each scene takes over its reports.
+    Purchasing::Current().Listen(*this, *this);
+    if (IsInitialized()) return;
+    std::vector<std::string> productIds;
+    for (const CatalogItem& item : Catalog.value()) productIds.push_back(item.ItemId);
+    LogInfo("InitializePurchasing");
+    Purchasing::Current().Initialize(std::move(productIds));
+}
+
+bool AndroidApi::IsInitialized() const {
+    return Catalog && Purchasing::Current().IsInitialized();
+}
+
+void AndroidApi::BuyProductID(const std::string& productId) const {
+    if (!IsInitialized()) return LogError("IAP Service is not initialized!");
+    Purchasing::Current().InitiatePurchase(productId);
+}
+
+void AndroidApi::OnInitialized() {
+    LogInfo("IS INITIALIZED");
+}
+
+void AndroidApi::OnInitializeFailed(const std::string& reason) {
+    LogInfo("OnInitializeFailed InitializationFailureReason:{}", reason);
+}
+
+void AndroidApi::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
+    LogInfo("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", productId, reason);
+}
+
+void AndroidApi::ProcessPurchase(const Product* product, const Transaction& transaction) {
+    if (!IsInitialized()) return;
+    if (!product) return engine::LogWarning("Attempted to process purchase with unknown product. Ignoring");
+    if (transaction.Receipt.empty())
+        return engine::LogWarning("Attempted to process purchase with no receipt: ignoring");
+    LogInfo("Processing transaction: {}", transaction.Id);
+    const std::optional<PayloadData> payload = ReadReceipt(transaction.Receipt);
+    if (!payload) return engine::LogWarning("The receipt of transaction {} cannot be read", transaction.Id);
+
+    const PurchaseProof proof{product->IsoCurrencyCode, product->PriceInHundredths(), payload->json,
+                              payload->signature};
+    PurchaseBackend::Current().ValidatePurchase(*this, proof, [this, id = transaction.Id](const Failure& failure) {
+        if (!failure || failure->IsAlreadyRedeemed) Purchasing::Current().FinishTransaction(id);
+        if (failure) return Navigator->Announce("Purchase Failed: " + failure->Report);
+        Navigator->Announce("Purchase was successful! The Diamonds should credit your account shortly.");
+        Navigator->RefreshPlayerData();
+    });
+}
+
+}  // namespace game

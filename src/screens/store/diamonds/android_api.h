@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/platform/catalog_item.h"
+#include "engine/platform/purchasing.h"
+
+namespace game {
+
+class IAPNavigator;
+
+/// Real-money purchases for one home scene. It starts when its page is first shown: it signs in at the backend, loads
+/// the catalogue and listens to the platform's store. A transaction is finished only once the backend has credited it.
+class AndroidApi : public Component, public IStoreListener {
+public:
+    void BuyProductID(const std::string& productId) const;
+    bool IsInitialized() const;
+
+    Handle<IAPNavigator> Navigator;
+    WIRED(Navigator)
+
+    std::optional<std::vector<CatalogItem>> Catalog;
+
+private:
+    void OnEnable() override;
+    void LogIn(const std::string& serverAuthCode);
+    void RefreshIAPItems();
+    void InitializePurchasing();
+
+    void OnInitializeFailed(const std::string& reason) override;
+    void ProcessPurchase(const Product* product, const Transaction& transaction) override;
+    void OnPurchaseFailed(const std::string& productId, const std::string& reason) override;
+    void OnInitialized() override;
+
+    bool _hasStarted = false;
+};
+
+}  // namespace game

@@ -1,0 +1,309 @@
+#include "core/helpers/rules.h"
+#include "core/panels/panel_base.h"
+#include "engine/platform/deployment.h"
+#include "engine/platform/device.h"
+#include "engine/platform/purchasing.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/sign_in.h"
+#include "model/messages/session_messages.h"
+#include "model/messages/store_messages.h"
+#include "screens/store/costumes/costumes.h"
+#include "screens/store/store_panel.h"
+#include "standin/core/realm.h"
+#include "tests/fixtures/journey_test.h"
+#include "ui/prices/currency_holder.h"
+#include "ui/shell/ui_container.h"
+
+namespace game {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+constexpr int32_t Jin = 4, Saya = 8;
+
+class StoreTest : public GameTest {
+protected:
+    void OpenStore(std::string_view pageButton = "#CardsPageBtn") {
+        OpenHome().CardPackBannerIcon = "Premium";
+        Tap("#CardStoreBtn");
+        Tap(pageButton);
+    }
+
+    /// The price tag below a node: its text, and "off" if it cannot be paid.
+    std::string Tag(std::string_view target) const {
+        const auto* tag = Find(target).FindInChildren<CurrencyHolder>();
+        return tag->Text->Text() + (tag->IsEnabled ? "" : " off");
+    }
+
+    bool IsOn(std::string_view button) const { return Find(button).Get<Button>().IsInteractable(); }
+    static bool IsWaiting() { return Home().LoadingScreen->IsActive(); }
+};
+
+TEST_F(StoreTest, PacksAreRefusedWithoutCurrencyOrRoom) {
+    Account->BasicCardPackTicket = 0;
+    Account->Gold = 24999;
+    OpenStore();
+    EXPECT_EQ(Tag("#Standard"), "25,000 off");
+    EXPECT_EQ(Tag("#Premium"), "1/3");
+    Tap("#Standard");
+    Tap("\"You do not have enough currency to make this purchase!\"");
+
+    auto& cards = Home().Player->CardCollection;
+    cards.resize(301, cards.front());
+    Tap("#Premium");
+    Tap("\"You have too many cards! Please sell or fuse some cards to reduce your inventory!\"");
+    EXPECT_TRUE(Sent<PurchaseCardPackModel>().empty());
+
+    cards.pop_back();
+    Tap("#Premium");
+    EXPECT_EQ(LastSent<PurchaseCardPackModel>().PackKey, PackKey::Premium);
+    Receive(PurchaseCardPackModel{.NoCurrency = true});
+    Tap("\"You do not have enough currency to make this purchase!\"");
+}
+
+TEST_F(StoreTest, TheBannerSkipsUnknownHeroesAndTheEventFollowsTheAccountLoad) {
+    OpenHome();
+    Receive(ResumePlayerProgressModel{.Player = Account, .BannerHeroes = {5, 9999, 6}, .BannerIcon = "Premium"});
+    Tap("#CardStoreBtn");
+    EXPECT_EQ(Text("#Premium/MsgTxt"), "2x Chance Niko\n2x Chance Momoko\nHero Cards!");
+    EXPECT_FALSE(IsVisible("#EventPageBtn"));
+    Receive(ResumePlayerProgressModel{.Player = Account, .SeasonalEventActive = true});
+    EXPECT_TRUE(IsVisible("#EventPageBtn"));
+}
+
+TEST_F(StoreTest, TheShowcaseOffersOnlyWhatCanBeBought) {
+    struct Case {
+        const char* Hero;
+        int32_t Diamonds, Tickets;
+        Strings Offer;
+    };
+    const Case cases[]{{"\"Riruzezav\"", 10000, 2, {"OWNED", "6,000 off"}},
+                       {"\"Ryan\"", 10000, 2, {"UNAVAILABLE", "6,000 off"}},
+                       {"\"Saya\"", 0, 2, {"PURCHASE", "1/2"}},
+                       {"\"Saya\"", 6000, 0, {"PURCHASE", "6,000"}},
+                       {"\"Saya\"", 5999, 0, {"PURCHASE", "6,000 off"}}};
+    OpenStore("#HeroesPageBtn");
+    Player& player = *Home().Player;
+    player.HeroCollection.Remove(FindOwnedHero(player, 34));
+    for (const Case& each : cases) {
+        player.Diamonds = each.Diamonds;
+        player.HeroTicket = each.Tickets;
+        Tap(each.Hero);
+        EXPECT_EQ((Strings{Text("#Purchase"), Tag("#PurchaseHeroPanel")}), each.Offer);
+        EXPECT_EQ(IsOn("#Purchase"), !each.Offer[1].ends_with("off"));
+        Tap("#PurchaseHeroPanel/ExitBtn");
+    }
+}
+
+TEST_F(StoreTest, ARefusedHeroIsTakenBack) {
+    OpenStore("#HeroesPageBtn");
+    const Strings before = Texts("#HeroesPage");
+    Tap("\"Saya\"");
+    Hold("#RotatorLeft", 1);
+    EXPECT_NEAR(Find("#Turntable").Forward().x, 1, 0.02);
+    Tap("#Purchase");
+    EXPECT_EQ(LastSent<PurchaseHeroModel>().HeroId, Saya);
+    EXPECT_TRUE(FindOwnedHero(*Home().Player, Saya));
+    EXPECT_FALSE(IsVisible("#StorePanel"));
+
+    Receive(PurchaseHeroModel{.Success = false});
+    Tap("\"Failed to purchase hero.\"");
+    EXPECT_FALSE(FindOwnedHero(*Home().Player, Saya));
+    Tap("#CardStoreBtn");
+    Tap("#HeroesPageBtn");
+    EXPECT_EQ(Texts("#HeroesPage"), before);
+}
+
+TEST_F(StoreTest, ItemsAreBoughtUpToWhatIsHeld) {
+    Account->BasicCurrencyCollection["VoidToken"] = 1200;
+    Account->BasicCurrencyCollection["WorldBossToken"] = 37;
+    OpenStore("#MiscPageBtn");
+    Tap("#ClassCardPurple");
+    EXPECT_EQ(Tag("#CostAndButton"), "100/37 off");
+    EXPECT_FALSE(IsOn("#CostAndButton/Button"));
+    Find("#CostAndButton").FindInParents<PanelBase>()->Close();
+
+    Tap("#GemPackVoid");
+    for (int i = 0; i < 3; ++i) Tap("#MultiUp");
+    Tap("\"Purchase\"");
+    const auto gems = LastSent<PurchaseMiscStoreItemModel>();
+    EXPECT_EQ((Strings{gems.Item, gems.Currency}), (Strings{"GemPack5", "VT"}));
+    EXPECT_EQ(gems.Quantity, 2);
+    Receive(PurchaseMiscStoreItemModel{.Success = false});
+    Tap("\"You do not have enough currency to purchase this item\"");
+
+    Tap("#StandardTicket");
+    Tap("\"Purchase\"");
+    EXPECT_TRUE(LastSent<PurchaseMiscStoreItemModel>().Currency.IsNull());
+}
+
+TEST_F(StoreTest, RepliesThatBringNothingOnlyCloseTheOverlay) {
+    OpenHome();
+    const Shared<Player> player = Home().Player;
+    for (const std::string& reply :
+         {PurchaseCardPackModel{}.JsonSerialize(), PurchaseCostumeModel{.HeroId = Jin, .CostumeId = 2}.JsonSerialize(),
+          PurchaseMiscStoreItemModel{.Success = true}.JsonSerialize(),
+          PurchaseAdditionalDecksModel{.NewDecksCount = player->DeckCount}.JsonSerialize()}) {
+        Home().SetLoadingScreen(true);
+        ReceiveText(reply);
+        EXPECT_FALSE(IsWaiting()) << reply;
+        EXPECT_EQ(Texts("#Panels"), Strings{}) << reply;
+        EXPECT_EQ(Texts("#Popups"), Strings{}) << reply;
+    }
+    EXPECT_TRUE(Home().Player == player);
+    EXPECT_EQ(player->Diamonds, Account->Diamonds);
+}
+
+class StoreJourney : public JourneyTest {
+protected:
+    void OpenDiamonds() {
+        Tap("#CardStoreBtn");
+        Tap("#DiamondsPageBtn");
+        WaitUntil([] { return Purchasing::Current().IsInitialized(); });
+    }
+
+    void LinkAccount() {
+        Realm().Accounts.BindIdentity("platform:" + World::Get<Device>().UniqueIdentifier(), *Account);
+        Account->SetIsLinkedAccount(true);
+        Home().Player->SetIsLinkedAccount(true);
+        SignIn::Current().Authenticate(Home(), [](bool) {});
+        WaitUntil([] { return !SignIn::Current().ServerAuthCode().empty(); });
+    }
+
+    /// Starts the store and the home scene again; only the settings are kept.
+    void Restart() {
+        World::Provide<Purchasing>(std::make_unique<TestStore>());
+        OpenHome();
+        LinkAccount();
+    }
+
+    void Dismiss(std::string_view text) {
+        Wait(text);
+        WaitForReply();
+        Tap(text);
+    }
+
+    static std::string Pending() { return World::Get<Settings>().GetString("PENDING_TRANSACTIONS"); }
+};
+
+TEST_F(StoreJourney, BuysAPackAndAHero) {
+    OpenHome();
+    const int32_t cards = Account->CardCollection.Count();
+    Tap("#CardStoreBtn");
+    ExpectNoLayoutFaults();
+    Tap("#OddsBtn");
+    ExpectNoLayoutFaults();
+    Tap("#OddsPanel/ExitBtn");
+    Tap("#Premium");
+    WaitForReply();
+    Tap("#ShowCardPackPanel");
+    EXPECT_EQ(Text("#Premium/CurrencyHolder"), "1/2");
+    EXPECT_EQ(Home().Player->CardCollection.Count(), cards + 5);
+
+    Tap("#HeroesPageBtn");
+    ExpectNoLayoutFaults();
+    Tap("\"Saya\"");
+    ExpectNoLayoutFaults();
+    Tap("#Purchase");
+    WaitUntil([] { return Home().Player->HeroTicket == 0; });
+    Tap("#DialogAnimator/SkipBtn");
+    Wait("#CardStoreBtn");
+    EXPECT_NE(FindOwnedHero(*Home().Player, Saya)->ElementId, 0);
+    EXPECT_EQ(Account->Diamonds, 24600);
+}
+
+TEST_F(StoreJourney, TheServerChargesEveryOfferAsItsTagSays) {
+    OpenHome();
+    Tap("#SeasonalEventButton");
+    for (const std::string page : {"Event", "Misc"}) {
+        Tap("#" + page + "PageBtn");
+        ExpectNoLayoutFaults();
+        for (const auto* tag : Find("#" + page + "Page").FindAll<CurrencyHolder>()) {
+            const auto held = [&] {
+                const auto item = ParseEnum<BasicCurrency>(tag->Current);
+                return item ? Account->GetBasicCurrency(*item) : Account->Diamonds;
+            };
+            const int32_t before = held();
+            Tap("#" + page + "Page/" + tag->GetNode().Parent()->Name);
+            Tap("\"Purchase\"");
+            Dismiss("\"You purchased this item\"");
+            EXPECT_EQ(before - held(), tag->Cost) << tag->GetNode().Path();
+            EXPECT_TRUE(IsVisible("#" + page + "Page"));
+        }
+    }
+    Tap("#EventPageBtn");
+    EXPECT_EQ(Text("#StaminaOrb/MsgTxt"), "Purchases Remaining: 19/20");
+    EXPECT_EQ(Text("#GemPack/MsgTxt"), "Purchases Remaining: 0/1");
+    EXPECT_TRUE(IsVisible("#GemPack/DisableView"));
+
+    for (const auto& order :
+         {PurchaseMiscStoreItemModel{.Item = "GemPack5", .Currency = "EventCurrencyHat", .Quantity = 1},
+          PurchaseMiscStoreItemModel{.Item = "StaminaOrb", .Currency = "DC", .Quantity = -1},
+          PurchaseMiscStoreItemModel{.Item = "StaminaOrb", .Currency = "DC", .Quantity = 1 << 30}}) {
+        Home().Request(order);
+        Dismiss("\"You do not have enough currency to purchase this item\"");
+    }
+}
+
+TEST_F(StoreJourney, BuysADeck) {
+    OpenHome();
+    Tap("#DecksBtn");
+    Tap("\"+\"");
+    Tap("\"Purchase\"");
+    Dismiss("\"Additional deck has been purchased\"");
+    EXPECT_EQ(Home().Player->DeckCount, 4);
+    EXPECT_EQ(Home().Player->Diamonds, 24100);
+    EXPECT_EQ(Account->Diamonds, 24100);
+}
+
+TEST_F(StoreJourney, DiamondsNeedALinkedAccount) {
+    OpenHome();
+    Tap("#CardStoreBtn");
+    Tap("#DiamondsPageBtn");
+    EXPECT_TRUE(Text("#NotificationPanel/Message").starts_with("You must have a linked account"));
+    EXPECT_FALSE(Home().LoadingScreen->IsActive());
+}
+
+TEST_F(StoreJourney, APaidPackIsCreditedOnceEvenAcrossARestart) {
+    const LogHook secrets{[](LogType, const std::string& line) { EXPECT_EQ(line.find("signature"), line.npos); }};
+    OpenHome();
+    LinkAccount();
+    OpenDiamonds();
+    ExpectNoLayoutFaults();
+    Tap("\"Daily Gift\"");
+    ExpectNoLayoutFaults();
+    Tap("#TestPaymentDialog/Cancel");
+    Tap("\"Daily Gift\"");
+    Tap("#Pay");
+    Dismiss("\"Purchase was successful! The Diamonds should credit your account shortly.\"");
+    EXPECT_EQ(Home().Player->Diamonds, 24900);
+    Tap("\"300 Diamonds\n1/1 Daily\"");
+    EXPECT_FALSE(IsVisible("#Pay"));
+
+    Deployment& deployment = World::Get<Deployment>();
+    const std::string backend = deployment.Text("PurchaseBackendUrl");
+    deployment.Set("PurchaseBackendUrl", backend + "/down");
+    Tap("\"$4.99\"");
+    Tap("#Pay");
+    Wait("#NotificationPanel");
+    EXPECT_TRUE(Text("#NotificationPanel/Message").starts_with("Purchase Failed: "));
+    EXPECT_EQ(Account->Diamonds, 24900);
+    const std::string unfinished = Pending();
+
+    deployment.Set("PurchaseBackendUrl", backend);
+    Restart();
+    OpenDiamonds();
+    Dismiss("\"Purchase was successful! The Diamonds should credit your account shortly.\"");
+    EXPECT_EQ(Home().Player->Diamonds, 24600 + 600);
+    EXPECT_NE(Pending(), unfinished);
+
+    World::Get<Settings>().SetString("PENDING_TRANSACTIONS", unfinished);
+    Restart();
+    OpenDiamonds();
+    Dismiss("\"Purchase Failed: The receipt has already been redeemed.\"");
+    EXPECT_EQ(Account->Diamonds, 24600);
+    EXPECT_NE(Pending(), unfinished);
+}
+
+}  // namespace
+}  // namespace game
