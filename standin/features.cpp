@@ -14,6 +14,7 @@ void AddFeatures(Realm& realm) {
     AddClaims(realm);
     AddLoginRewards(realm);
     AddEquipmentRequests(realm);
+    AddBlacksmith(realm);
     AddDeckRequests(realm);
     AddConsumables(realm);
     AddHeroRequests(realm);

@@ -18,6 +18,7 @@ void AddQuestNotices(Realm& realm);
 void AddClaims(Realm& realm);
 void AddLoginRewards(Realm& realm);
 void AddEquipmentRequests(Realm& realm);
+void AddBlacksmith(Realm& realm);
 void AddDeckRequests(Realm& realm);
 void AddConsumables(Realm& realm);
 void AddHeroRequests(Realm& realm);

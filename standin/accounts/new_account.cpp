@@ -121,6 +121,11 @@ void GiveVeteranInventory(Player& player) {
         const int32_t copies = i % 25 == 0 ? 4 : 1;
         for (int32_t copy = 0; copy < copies; ++copy) GiveEquipment(player, table[i]->Identifier, Rarity(i / 5, 6));
     }
+    // Something for the blacksmith to fuse.
+    for (int32_t copy = 0; copy < 8; ++copy) {
+        const auto item = GiveEquipment(player, table[copy < 4 ? 1 : 3]->Identifier, Rarity(copy / 4, 6));
+        while (item->Level < Equipment::MaxLevel) item->UpgradeLevel();
+    }
     for (const BasicCurrency currency : EnumValues<BasicCurrency>()) {
         const std::string name = EnumName(currency);
         const bool isMoney = name.ends_with("Token") || name.ends_with("Fragment") || name.starts_with("Event");

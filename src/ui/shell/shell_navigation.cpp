@@ -8,6 +8,8 @@
 #include "screens/campaign/mail/mail_panel.h"
 #include "screens/campaign/quests/new_player_mission_panel.h"
 #include "screens/campaign/quests/quest_panel.h"
+#include "screens/heroes/blacksmith/blacksmith_panel.h"
+#include "screens/heroes/blacksmith/equipment_fuse_panel.h"
 #include "screens/heroes/collection/collection_panel.h"
 #include "screens/heroes/decks/decks_panel.h"
 #include "screens/heroes/gems/skill_tree_panel.h"
@@ -29,14 +31,17 @@ namespace {
 enum class Backdrop { Unchanged, Dimmed };
 
 struct LevelLock {
-    Handle<LockableButton> UiContainer::*Button;
+    LockableButton& Button;
     int32_t UnlockLevel;
     const char* Explanation;
 };
 
-constexpr LevelLock LevelLocks[] = {{&UiContainer::FuseBtn, 5, "Card Fusion unlocks at level 5"},
-                                    {&UiContainer::SkillTreeBtn, 10, "Gem Inscription unlocks at level 10"},
-                                    {&UiContainer::GuildButton, 15, "Guild unlocks at level 15"}};
+std::array<LevelLock, 4> LevelLocks(const UiContainer& shell) {
+    return {{{*shell.FuseBtn, 5, "Card Fusion unlocks at level 5"},
+             {shell.EquipFuseBtn->GetNode().Get<LockableButton>(), 5, "Card Fusion unlocks at level 5"},
+             {*shell.SkillTreeBtn, 10, "Gem Inscription unlocks at level 10"},
+             {*shell.GuildButton, 15, "Guild unlocks at level 15"}}};
+}
 
 void RequestGuild(MainScreenManager& manager) {
     if (manager.Player->GuildId.empty()) {
@@ -52,6 +57,7 @@ void UiContainer::WireFields(Wirer& wirer) {
     WIRE(DecksBtn, QuestBtn, HeroesBtn, FuseBtn, EquipFuseBtn, CardStoreBtn, CollectionBtn, StoryBtn, AdventureBtn);
     WIRE(SettingsBtn, MailBtn, InventoryBtn, NavigatorBtn, SkillTreeBtn, HelpBtn, SocialBtn, LeaderboardBtn);
     WIRE(GuildButton, HeroInnButton, NewPlayerMissionButton, SeasonalEventButton);
+    WIRE(FusePanel, EquipmentFusePanel);
     WIRE(DecksPanel, CollectionPanel);
     WIRE(ExpPercent, PlayerLevel, PlayerName, PlayerProfile, ExpBar);
     WIRE(QuestPanel, MailPanel, NewPlayerMissionPanel, DailyLoginPanel, NewPlayerLoginPanel);
@@ -68,6 +74,8 @@ void UiContainer::Init(MainScreenManager& manager) {
             show();
         });
     };
+    opens(FuseBtn->Element(), 0, Backdrop::Dimmed, [&] { FusePanel->Show(manager); });
+    opens(*EquipFuseBtn, 0, Backdrop::Dimmed, [&] { FusePanel->Show(manager, BlacksmithPanel::EquipmentFusion); });
     opens(*DecksBtn, 0, Backdrop::Dimmed, [&] { DecksPanel->Show(manager); });
     opens(*CollectionBtn, 0, Backdrop::Dimmed, [&] { CollectionPanel->Show(manager); });
     opens(GuildButton->Element(), 0, Backdrop::Unchanged, [&] { RequestGuild(manager); });
@@ -90,8 +98,8 @@ void UiContainer::Init(MainScreenManager& manager) {
     opens(*CardStoreBtn, 0, Backdrop::Dimmed, [&] { StorePanel->Show(manager); });
     CardStoreBtn->OnClick.Add(manager, [this] { GetNotificationButton(*CardStoreBtn).HideNotification(); });
 
-    for (const LevelLock& lock : LevelLocks) {
-        (this->*lock.Button)->SetLockClick([&manager, text = lock.Explanation] {
+    for (const LevelLock& lock : LevelLocks(*this)) {
+        lock.Button.SetLockClick([&manager, text = lock.Explanation] {
             Sfx(manager, 0);
             manager.NotificationPanel->Show(manager, Translate::String("NOTIFICATION"), Translate::String(text));
         });
@@ -99,8 +107,8 @@ void UiContainer::Init(MainScreenManager& manager) {
 }
 
 void UiContainer::LockByLevel(int32_t level) const {
-    for (const LevelLock& lock : LevelLocks) {
-        if (level < lock.UnlockLevel) (this->*lock.Button)->Lock(true);
+    for (const LevelLock& lock : LevelLocks(*this)) {
+        if (level < lock.UnlockLevel) lock.Button.Lock(true);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/translation/translate.h"
 #include "model/records/character_equipment_model.h"
 #include "screens/heroes/roster/heroes_panel.h"
+#include "screens/heroes/blacksmith/blacksmith_panel.h"
 #include "ui/shell/ui_container.h"
 #include "ui/viewers/equipment_viewer_panel.h"
 #include "ui/viewers/upgrade_equipment_notification_panel.h"
@@ -48,6 +49,7 @@ void LockEquipmentEvent::OnHome(const Model& reply, const Sender&, MainScreenMan
     const Shared<Equipment> item = FindItem(*manager.Player, reply.HeroElementId, reply.EquipmentElementId);
     if (!item) return LogWarning("The player has no item {} to lock", reply.EquipmentElementId);
     item->Locked = reply.Lock;
+    manager.UiContainer->FusePanel->RefreshItem(item);
     manager.EquipmentViewerPanel->Refresh(manager, item, false);
     manager.UiContainer->HeroesPanel->Refresh(manager);
 }
