@@ -201,6 +201,7 @@ private:
 
     int _gameplayEvents = 0;
     int _loadingUnits = 0;
+    int _turnsOffered = 0, _turnsStarted = 0;
     std::deque<std::pair<TNetPeer, std::string>> _waitingMessages;
     Shared<StartTurnModel> _heldStartTurn;
     bool _isAcknowledged = false;

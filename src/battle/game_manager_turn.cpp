@@ -22,7 +22,10 @@
 namespace game {
 
 Routine GameManager::StartTurn(StartTurnModel turn) {
-    co_await Until([this] { return !IsGameplayHappening(); });
+    // Several turns may wait for one animation; they must start in order, or an old hand would replace a newer one.
+    const int ticket = _turnsOffered++;
+    co_await Until([&] { return !IsGameplayHappening() && _turnsStarted == ticket; });
+    ++_turnsStarted;
     for (const Handle<BaseHero>& unit : Heroes) {
         unit->HasClassAttacked = false;
         if (unit->Team != TeamTurn) continue;
