@@ -13,6 +13,10 @@
 namespace game {
 namespace {
 
+constexpr std::array<const char*, GemSlotCount> UnlockTexts{"Unlocked at Level 10.", "Unlocked at Level 20.",
+                                                            "Unlocked at Level 30.", "Unlocked at Level 40.",
+                                                            "Unlocked at Level 50."};
+
 std::vector<BasicCurrency> InventoryOrder() {
     using enum BasicCurrency;
     std::vector<BasicCurrency> gems = EnumValues<BasicCurrency>();
@@ -63,16 +67,16 @@ void SkillTreePanel::LockSlots() const {
 void SkillTreePanel::ApplyGems() {
     const Shared<PlayerSkillTree> tree = _manager->Player->SkillTree;
     for (int32_t number = 1; number <= GemSlotCount; ++number) {
-        SkillTreeSlot& area = *Slots.at(static_cast<size_t>(number - 1));
+        const auto index = static_cast<size_t>(number - 1);
+        SkillTreeSlot& area = *Slots.at(index);
         area.GemHolder->DestroyChildren();
         area.OnClick = nullptr;
         area.Desc->SetText({});
         if (!tree) continue;
-        const int32_t unlockLevel = LevelsPerGemSlot * number;
         if (const Shared<Slot>& gem = GemSlot(*tree, number); gem && gem->Color != GemColor::None) {
             ApplyGemToSlot(gem, area, number);
-        } else if (_manager->Player->Level < unlockLevel) {
-            area.Desc->SetText(Translate::Format("Unlocked at Level {0}.", unlockLevel));
+        } else if (_manager->Player->Level < LevelsPerGemSlot * number) {
+            area.Desc->SetText(Translate::String(UnlockTexts.at(index)));
         } else {
             area.Desc->SetText(Translate::String("Empty"));
             area.OnClick = [this, &area, number] { ChooseGemFor(area, number); };
