@@ -7,6 +7,7 @@
 #include "engine/platform/sign_in.h"
 #include "model/messages/session_messages.h"
 #include "model/messages/store_messages.h"
+#include "screens/heroes/roster/heroes_panel.h"
 #include "screens/store/costumes/costumes.h"
 #include "screens/store/store_panel.h"
 #include "standin/core/realm.h"
@@ -93,6 +94,17 @@ TEST_F(StoreTest, TheShowcaseOffersOnlyWhatCanBeBought) {
         EXPECT_EQ(IsOn("#Purchase"), !each.Offer[1].ends_with("off"));
         Tap("#PurchaseHeroPanel/ExitBtn");
     }
+}
+
+TEST_F(StoreTest, TheShowcaseHidesPanelsLeftOpenBeneathTheStore) {
+    OpenHome();
+    Tap("#DecksBtn");
+    Home().UiContainer->StorePanel->Show(Home(), "Heroes");
+    Tap("\"Cain & Abel\"");
+    EXPECT_FALSE(IsVisible("#DecksPanel"));
+    Tap("#PurchaseHeroPanel/ExitBtn");
+    Tap("#StorePanel/ExitBtn");
+    EXPECT_TRUE(IsVisible("#DecksPanel"));
 }
 
 TEST_F(StoreTest, ARefusedHeroIsTakenBack) {
@@ -243,6 +255,37 @@ TEST_F(StoreJourney, TheServerChargesEveryOfferAsItsTagSays) {
         Home().Request(order);
         Dismiss("\"You do not have enough currency to purchase this item\"");
     }
+}
+
+TEST_F(StoreJourney, BuysAndWearsACostume) {
+    OpenHome().Player->Diamonds = 1599;
+    Tap("#HeroesBtn");
+    Home().UiContainer->HeroesPanel->ClickHero(Home(), FindOwnedHero(*Account, Jin)->ElementId);
+    Tap("\"Costume\"");
+    ExpectNoLayoutFaults();
+    Tap("#CostumeNavigator/Content@2");
+    EXPECT_FALSE(Find("#Purchase").Get<Button>().IsInteractable());
+    Tap("#PurchaseCostumePanel/ExitBtn");
+
+    Home().Player->Diamonds = 1600;
+    Tap("#CostumeNavigator/Content@2");
+    const std::string costume = Text("#PurchaseCostumePanel/HeroName");
+    ExpectNoLayoutFaults();
+    Tap("\"PURCHASE\"");
+    Tap("\"Ok\"");
+    Wait("\"SELECT\"");
+    EXPECT_EQ(Home().Player->Diamonds, 0);
+    EXPECT_EQ(Account->Diamonds, 24600 - 1600);
+    Tap("\"SELECT\"");
+    Wait("\"ACTIVE\"");
+    EXPECT_EQ(FindOwnedHero(*Account, Jin)->Costume, 2);
+    Tap("#PurchaseCostumePanel/ExitBtn");
+    RunFrames(2);
+    EXPECT_EQ(Text("#CostumeNavigator/Content"), costume);
+
+    Home().UiContainer->PurchaseCostumePanel->Show(Home(), Jin, 99);
+    Tap("\"There was an error retrieving this costume!\"");
+    EXPECT_TRUE(IsVisible("#HeroesPanel"));
 }
 
 TEST_F(StoreJourney, BuysADeck) {

@@ -13,6 +13,7 @@
 #include "screens/heroes/roster/gear_profiles_pane.h"
 #include "screens/heroes/roster/hero_potion_panel.h"
 #include "screens/heroes/roster/hero_skill_pane.h"
+#include "screens/store/costumes/costumes.h"
 #include "ui/equipment/equipment_profile.h"
 #include "ui/heroes/hero_profile.h"
 #include "ui/heroes/stat_panel_helper.h"
@@ -175,6 +176,7 @@ void HeroesPanel::ShowMainTab(int index) {
     CostumeNavigator->SetActive(index == CostumeTab);
     GearProfilesPane->Close();
     if (!SelectedHero) return;
+    if (index == CostumeTab) CostumeNavigator->Show(*_manager, SelectedHero);
     if (index == GearProfilesTab) GearProfilesPane->Show(*_manager, *SelectedHero);
 }
 

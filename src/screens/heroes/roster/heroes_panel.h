@@ -7,6 +7,7 @@ namespace game {
 class EquipmentProfile;
 class EquipmentSelector;
 class GearProfilesPane;
+class HeroPanelCostumeNavigation;
 class HeroPotionPanel;
 class HeroProfile;
 class HeroSkillPane;
@@ -40,7 +41,8 @@ public:
     Shared<Equipment> WornItem(int slot) const;
     static float GetXpPercent(int32_t current, int32_t cap);
 
-    Handle<Node> HeroesHolder, RenderTexture, HeroRenderTextureCamera, CostumeNavigator;
+    Handle<Node> HeroesHolder, RenderTexture, HeroRenderTextureCamera;
+    Handle<HeroPanelCostumeNavigation> CostumeNavigator;
     Handle<HeroSpawner> HeroStand;
     Handle<Button> MainHeroButton, AutoEquipButton, PotionButton;
     Handle<FillBar> XPBar;

@@ -59,6 +59,9 @@ void ShowcasePanel::Present(MainScreenManager& manager, int32_t heroId, int32_t 
     SetRotators();
     manager.SetPanelScreenFadeout(false);
     ModelHolder->Carry(manager.HeroPlaces.front()->GetNode());
+    for (Node* panel : GetNode().Parent()->Children()) {
+        if (panel != &GetNode() && panel->IsActive()) _covered.emplace_back(panel);
+    }
     SetStaged(true);
     manager.SetMainHero(true, heroId, costumeId);
     PanelBase::Show(manager);
@@ -67,9 +70,11 @@ void ShowcasePanel::Present(MainScreenManager& manager, int32_t heroId, int32_t 
 void ShowcasePanel::OnClose() {
     ModelHolder->Release();
     SetStaged(false);
+    _covered.clear();
 }
 
 void ShowcasePanel::SetStaged(bool isStaged) const {
+    for (const Handle<Node>& panel : _covered) panel->SetActive(!isStaged);
     Shell->SetActive(!isStaged);
     _manager->ModelHolder->SetActive(!isStaged);
     MainCamera->SetActive(!isStaged);

@@ -64,6 +64,9 @@ protected:
 private:
     void SetRotators() const;
     void SetStaged(bool isStaged) const;
+
+    /// Panels that were open beneath, and would hide the stage.
+    std::vector<Handle<Node>> _covered;
 };
 
 }  // namespace game
