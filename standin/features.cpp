@@ -23,6 +23,9 @@ void AddFeatures(Realm& realm) {
     AddStore(realm);
     AddPurchaseServices(realm);
     AddBattleServer(realm);
+    AddChatServer(realm);
+    AddGuilds(realm);
+    AddPlayerLists(realm);
 }
 
 }  // namespace standin

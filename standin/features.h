@@ -27,5 +27,8 @@ void AddInventoryRequests(Realm& realm);
 void AddStore(Realm& realm);
 void AddPurchaseServices(Realm& realm);
 void AddBattleServer(Realm& realm);
+void AddChatServer(Realm& realm);
+void AddGuilds(Realm& realm);
+void AddPlayerLists(Realm& realm);
 
 }  // namespace standin

@@ -18,6 +18,7 @@
 #include "engine/render3d/figure/animator.h"
 #include "engine/render3d/view/camera.h"
 #include "model/messages/battle_messages.h"
+#include "social/chat/chat_manager.h"
 #include "ui/cards/card_glow.h"
 #include "ui/help/help_panel.h"
 #include "ui/heroes/stat_panel_helper.h"
@@ -57,6 +58,7 @@ void GameManager::OnStart() {
     const auto stored = static_cast<AutoBattleToggleValue>(std::clamp(Prefs::AutoBattle.Get(), 0, 2));
     AutoPlayToggle->Toggle(globals.AutoRepeatBattle ? AutoBattleToggleValue::Full : stored);
     if (globals.AutoRepeatBattle) AutoRepeatBattlePanel->Show();
+    ChatPersistor->UpdatePlayerState(*Player, PlayerStatus::Battle, GameId);
 }
 
 void GameManager::WireButtons() {

@@ -78,6 +78,7 @@ public:
 
     bool SendText(const model::Player& to, std::string_view text) const;
     bool IsOnline(const model::Player& player) const { return ConnectionOf(player) != nullptr; }
+    bool IsConnected(const model::TNetPeer& peer) const { return _connections.contains(peer.Id); }
     std::vector<PlayerRef> OnlinePlayers() const;
 
     int32_t Port() const { return _listener->Port(); }

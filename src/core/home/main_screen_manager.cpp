@@ -13,6 +13,7 @@
 #include "model/messages/lobby_messages.h"
 #include "screens/campaign/quests/quest_panel_object.h"
 #include "ui/cards/show_card_pack_panel.h"
+#include "ui/player_popup/player_viewer_popup.h"
 #include "ui/shell/ui_container.h"
 #include "ui/viewers/upgrade_equipment_notification_panel.h"
 
@@ -23,6 +24,7 @@ void MainScreenManager::WireFields(Wirer& wirer) {
     WIRE(PanelScreenFadeOut, SeasonalEventBackground, ModelHolder, ShopKeeperHolder);
     WIRE(HeroPlaces);
     WIRE(QuestObjectPool);
+    WIRE(PlayerViewerPopup);
     WIRE(ShowCardPackPanel, CardFullTemplate, HeroProfileTemplate);
     WIRE(UpgradeEquipmentNotificationPanel);
 }

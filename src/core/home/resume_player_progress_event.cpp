@@ -15,6 +15,7 @@
 #include "screens/heroes/roster/heroes_panel.h"
 #include "screens/store/store_panel.h"
 #include "ui/cards/show_card_pack_panel.h"
+#include "social/chat/chat_manager.h"
 #include "ui/shell/shell_widgets.h"
 #include "ui/shell/ui_container.h"
 
@@ -43,17 +44,6 @@ void HandleStaticData(MainScreenManager& manager) {
             Translate::String("Uh -oh! There seems to be an issue with the data that was just received. \nError Type:");
         manager.AnnouncementPanel->ShowReconnect(apology + " " + Translate::String(type), true);
     }
-}
-
-void CopyToGlobals(const Player& player) {
-    Globals& globals = Globals::Get();
-    globals.PlayerName = player.PlayerName;
-    globals.PlayerId = player.AccountId;
-    globals.HeroModelId = player.MainHero;
-    globals.HeroModelCostume = player.MainHeroCostume;
-    globals.Level = player.Level;
-    globals.GuildName = player.GuildName;
-    globals.GuildId = player.GuildId;
 }
 
 void ShowSeasonalEvent(bool isActive, MainScreenManager& manager) {
@@ -85,7 +75,9 @@ void ResumePlayerProgressEvent::OnHome(const Model& account, const Sender& peer,
     ShowBadges(player, *manager.UiContainer);
     HandleStaticData(manager);
     manager.PlayerName = player.PlayerName;
-    CopyToGlobals(player);
+    Globals::Get().SetPlayer(player);
+    manager.ChatPersistor->UpdatePlayerState(player, PlayerStatus::Idle, 0);
+    manager.ChatPersistor->NetworkPersistor->FollowGuild();
     manager.CardPackBannerHeroes = account.BannerHeroes;
     manager.CardPackBannerIcon = account.BannerIcon;
     manager.CardPackBannerType = account.BannerType;

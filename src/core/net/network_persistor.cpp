@@ -82,6 +82,8 @@ void NetworkPersistor::ExamineAccount(const BaseModel2& message) {
     const auto account = message.GetJsonObject<model::ResumePlayerProgressModel>();
     const Player& player = *account.Player;
     ResumePlayerProgressModel = message;
+    // Chat must know whose it is even if the first scene is a battle.
+    Globals::Get().SetPlayer(player);
     if (!account.NewPlayer && player.GetStoryComplete(firstStage) != 0) {
         IsReady = true;
         return;

@@ -10,6 +10,7 @@
 #include "screens/campaign/dialogue/dialog_animator.h"
 #include "screens/campaign/quests/quest_notification.h"
 #include "screens/campaign/tutorial/tutorial_manager.h"
+#include "social/chat/chat_manager.h"
 #include "ui/equipment/equipment_profile.h"
 #include "ui/help/help_panel.h"
 #include "ui/pools/card_full_pool.h"
@@ -20,6 +21,7 @@ namespace game {
 
 void ConnectedManager::WireFields(Wirer& wirer) {
     WIRE(MainCanvas);
+    WIRE(ChatPersistor);
     WIRE(HelpPanel);
     WIRE(QuestNotificationPane);
     WIRE(DialogAnimator, TutorialManager);

@@ -14,6 +14,16 @@ std::string Globals::IPAddress() {
     return Prefs::LoginServer.Get() != 0 ? TestServerIp() : World::Get<Deployment>().Text("GameServerHost");
 }
 
+void Globals::SetPlayer(const Player& player) {
+    PlayerName = player.PlayerName;
+    PlayerId = player.AccountId;
+    HeroModelId = player.MainHero;
+    HeroModelCostume = player.MainHeroCostume;
+    Level = player.Level;
+    GuildName = player.GuildName;
+    GuildId = player.GuildId;
+}
+
 void Globals::LogOut() {
     Token = nullptr;
     GameModel = nullptr;

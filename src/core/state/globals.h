@@ -39,6 +39,8 @@ struct Globals : Service {
 
     /// Forgets the token, the pending game and the pending lobby, so that the next account inherits none of them.
     void LogOut();
+    /// Takes what chat and guilds need to know of the account.
+    void SetPlayer(const Player& player);
 
     bool IsDebug = false;
     bool IsLowQualityMode = false;

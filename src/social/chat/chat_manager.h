@@ -7,6 +7,8 @@ namespace game {
 class ChatLine;
 class ChatPlayerObj;
 class ConnectedManager;
+class DebugPanel;
+class DebugWindow;
 class LineChatOnClickListener;
 class MainScreenManager;
 class TabsSelector;
@@ -41,6 +43,8 @@ public:
     Handle<Button> OpenChatBtn, CloseChatBtn, SendBtn;
     Handle<engine::InputField> InputField;
     Handle<TabsSelector> Tabs;
+    Handle<game::DebugPanel> DebugPanel;
+    Handle<game::DebugWindow> DebugWindow;
     Prefab<ChatLine> PlayerChatLine;
     Prefab<Label> SystemChatLine;
     Prefab<ChatPlayerObj> Occupant;

@@ -9,6 +9,9 @@ namespace game {
 /// The leaderboard's views.
 enum class ViewType { Adventure, AdventureHard, Arena };
 
+/// The key in `Leaderboard::Achievements` that the view ranks by.
+const char* AchievementOf(ViewType type);
+
 /// When the player was last online, as a date or, within a day, as the time since.
 void ShowLastOnline(Label& label, DateTime lastActive);
 
@@ -30,10 +33,8 @@ public:
 
     Action OnClick;
 
-protected:
-    void ShowPlayer(const PlayerSummary& player) const;
-
 private:
+    void ShowPlayer(const PlayerSummary& player) const;
     void OnPointerClick(const Press&) override;
 };
 

@@ -22,6 +22,11 @@
 #include "ui/help/help_panel.h"
 #include "ui/name_entry/name_selection_panel.h"
 #include "ui/settings/settings_panel.h"
+#include "social/guilds/guild_list_panel.h"
+#include "social/guilds/guild_panel.h"
+#include "social/players/player_lists.h"
+#include "social/players/player_viewer_panel.h"
+#include "ui/navigation/navigation_panel.h"
 #include "ui/shell/shell_widgets.h"
 #include "ui/shell/ui_container.h"
 
@@ -62,6 +67,7 @@ void UiContainer::WireFields(Wirer& wirer) {
     WIRE(ExpPercent, PlayerLevel, PlayerName, PlayerProfile, ExpBar);
     WIRE(QuestPanel, MailPanel, NewPlayerMissionPanel, DailyLoginPanel, NewPlayerLoginPanel);
     WIRE(HeroesPanel, HeroInnPanel, SkillTreePanel, InventoryPanel);
+    WIRE(GuildListPanel, GuildPanel, SocialPanel, LeaderboardPanel, PlayerViewerPanel, NavigationPanel);
     WIRE(SettingsPanel, NameSelectionPanel);
     WIRE(StorePanel, PurchaseHeroPanel, PurchaseCostumePanel);
 }
@@ -83,6 +89,9 @@ void UiContainer::Init(MainScreenManager& manager) {
     opens(*InventoryBtn, 0, Backdrop::Dimmed, [&] { InventoryPanel->Show(manager); });
     opens(*HeroInnButton, 0, Backdrop::Unchanged, [&] { HeroInnPanel->Show(manager); });
     opens(SkillTreeBtn->Element(), 0, Backdrop::Unchanged, [&] { SkillTreePanel->Show(manager); });
+    opens(*SocialBtn, 0, Backdrop::Unchanged, [&] { SocialPanel->Show(manager); });
+    opens(*LeaderboardBtn, 0, Backdrop::Unchanged, [&] { LeaderboardPanel->Show(manager); });
+    opens(*NavigatorBtn, 0, Backdrop::Unchanged, [&] { NavigationPanel->Show(manager); });
     opens(*SettingsBtn, 0, Backdrop::Unchanged, [&] { SettingsPanel->Show(manager); });
     opens(*NewPlayerMissionButton, 0, Backdrop::Unchanged, [&] { NewPlayerMissionPanel->Show(manager); });
     opens(*MailBtn, 0, Backdrop::Dimmed, [&] {

@@ -1,0 +1,47 @@
+#include "social/guilds/guild_list_panel.h"
+
+#include "core/home/main_screen_manager.h"
+#include "core/state/globals.h"
+#include "core/translation/translate.h"
+#include "model/messages/guild_messages.h"
+#include "social/guilds/guild_icons.h"
+#include "ui/prices/currency_holder.h"
+
+namespace game {
+
+void GuildListObject::Show(MainScreenManager& manager, const Guild& guild, bool showApply) {
+    GuildImg->SetPicture(GuildIconPicture(guild.Icon));
+    GuildName->SetText(guild.GuildName);
+    GuildLevel->SetText(Translate::Format("Lvl.{0}", int64_t{guild.GuildLevel} + 1));
+    RecruitMsg->SetText(guild.RecruitmentMessage);
+    ApplyBtn->SetActive(showApply);
+    ApplyBtn->SetAction(*this, [this, &manager, guildId = guild.GuildId] {
+        ApplyBtn->SetInteractable(false);
+        manager.Send(ApplyToGuildModel{.PlayerId = manager.Player->PlayerId, .GuildId = guildId});
+    });
+}
+
+void GuildListPanel::Show(MainScreenManager& manager, const List<Shared<Guild>>& guilds) {
+    constexpr int32_t price = 100;
+    const bool isGuildless = Globals::Get().GuildId.empty();
+    IconHolder->Show(0);
+    ListHolder->GetNode().DestroyChildren();
+    for (const auto& guild : guilds) {
+        if (guild) GuildRow.Instantiate(ListHolder->GetNode()).Show(manager, *guild, isGuildless);
+    }
+    PanelBase::Show(manager);
+    // Whether the player can pay is for the server to say.
+    CurrencyHolder->Show(price, "DC");
+    CreateButton->SetInteractable(isGuildless);
+    CreateButton->SetAction(*this, [this] { CreationPopup->Show(); });
+    CreateFinalBtn->SetAction(*this, [this] { Create(); });
+}
+
+void GuildListPanel::Create() const {
+    if (NameField->Text().empty()) return;
+    _manager->Send(CreateGuildModel{.GuildName = NameField->Text(),
+                                    .GuildIcon = IconHolder->GetSelectedIcon(),
+                                    .PlayerId = _manager->Player->PlayerId});
+}
+
+}  // namespace game

@@ -1,0 +1,182 @@
+#include <functional>
+#include <set>
+
+#include "model/messages/chat_messages.h"
+#include "model/records/player.h"
+#include "model/records/simple_player.h"
+#include "standin/accounts/townsfolk.h"
+#include "standin/core/realm.h"
+#include "standin/features.h"
+
+namespace standin {
+namespace {
+
+using namespace model;
+
+constexpr int64_t GlobalChannel = 1;
+constexpr size_t LongestMessage = 2000;
+constexpr int32_t TownsfolkInChat = 4;
+
+/// 0 for a player who has no guild.
+int64_t GuildChannelOf(const Player& player) {
+    return player.GuildId.empty() ? 0 : static_cast<int64_t>(std::hash<std::string>{}(player.GuildId) >> 16) + 1;
+}
+
+/// What is said is signed from the account, whatever the sender wrote, and only ever with the public id.
+SendMessageModel LineFrom(const Player& sender, String message, ChannelType type, int64_t channelId) {
+    return {.Message = std::move(message),
+            .PlayerId = sender.AccountId,
+            .PlayerName = sender.PlayerName,
+            .GuildName = sender.GuildName,
+            .Level = sender.Level,
+            .GuildId = sender.GuildId,
+            .MainHeroId = sender.MainHero,
+            .MainHeroCostume = sender.MainHeroCostume,
+            .ChannelId = channelId,
+            .Type = type};
+}
+
+Shared<SimplePlayer> OccupantOf(const Player& player) {
+    return Make<SimplePlayer>(SimplePlayer{.PlayerId = player.AccountId,
+                                           .PlayerName = player.PlayerName,
+                                           .PlayerModel = player.MainHero,
+                                           .PlayerModelCostume = player.MainHeroCostume,
+                                           .Level = player.Level,
+                                           .GuildName = player.GuildName,
+                                           .GuildId = player.GuildId});
+}
+
+/// One connection. It listens anonymously until a message names its player.
+struct Visitor {
+    TNetPeer Peer;
+    PlayerRef Player;
+    std::map<ChannelType, int64_t> Channels;
+
+    bool IsIn(ChannelType type, int64_t id) const {
+        const auto joined = Channels.find(type);
+        if (joined == Channels.end() || joined->second != id) return false;
+        return type != ChannelType::Guild || GuildChannelOf(*Player) == id;
+    }
+
+    template <class Model>
+    void Send(const Model& message) const {
+        Peer.Send(message.JsonSerialize());
+    }
+};
+
+/// The channels. A public id proves nothing, so naming a player never ends that player's other connections.
+class ChatServer {
+public:
+    explicit ChatServer(Realm& realm) : _realm(realm) {}
+
+    void Handle(const Request& request, const ConnectToChannelModel& join) {
+        Visitor& visitor = Identify(request, _realm.Accounts.FindByAccountId(join.PlayerId));
+        if (join.Disconnect) return Leave(visitor, join.ChannelType);
+        if (join.ChannelType == ChannelType::Global) {
+            if (Join(visitor, ChannelType::Global, GlobalChannel)) Greet(visitor);
+        } else if (!visitor.Player) {
+            return;
+        } else if (join.ChannelType == ChannelType::Guild) {
+            Join(visitor, ChannelType::Guild, GuildChannelOf(*visitor.Player));
+        } else if (join.ChannelType == ChannelType::Party) {
+            Join(visitor, ChannelType::Party, join.ChannelId);
+        }
+    }
+
+    void Handle(const Request& request, const UpdatePlayerStateModel& state) {
+        Visitor& visitor = Identify(request, _realm.Accounts.FindByPlayerId(state.PlayerId));
+        if (!visitor.Player) return;
+        if (state.PlayerStatus != PlayerStatus::Battle) return Leave(visitor, ChannelType::Battle);
+        Join(visitor, ChannelType::Battle, state.GameId);
+    }
+
+    void Handle(const Request& request, const SendMessageModel& line) {
+        const Visitor& sender = Identify(request, _realm.Accounts.FindByAccountId(line.PlayerId));
+        if (!sender.Player || !sender.IsIn(line.Type, line.ChannelId) || line.Message.size() > LongestMessage) return;
+        Broadcast(line.Type, line.ChannelId, LineFrom(*sender.Player, line.Message, line.Type, line.ChannelId));
+    }
+
+    void Handle(const Request& request, const InvitePlayerToPartyModel& invitation) {
+        const Visitor& sender = Identify(request, nullptr);
+        if (!sender.IsIn(ChannelType::Party, invitation.PartyId)) return;
+        for (const auto& [id, visitor] : _visitors) {
+            if (!visitor.Player || visitor.Player->AccountId != invitation.PlayerIdToInvite) continue;
+            visitor.Send(InvitePlayerToPartyModel{.PlayerIdToInvite = visitor.Player->AccountId,
+                                                  .PlayerName = sender.Player->PlayerName,
+                                                  .PartyId = invitation.PartyId});
+        }
+    }
+
+private:
+    /// A connection keeps the first signed-in player that it names.
+    Visitor& Identify(const Request& request, const PlayerRef& named) {
+        std::erase_if(_visitors, [this](const auto& entry) { return !_realm.Chat.IsConnected(entry.second.Peer); });
+        Visitor& visitor = _visitors[request.Peer.Id];
+        visitor.Peer = request.Peer;
+        if (!visitor.Player && named && !named->Token.empty()) visitor.Player = named;
+        return visitor;
+    }
+
+    /// Only a new join is confirmed, since the client announces each confirmation. Tells whether it was one.
+    bool Join(Visitor& visitor, ChannelType type, int64_t id) {
+        if (id == 0) return false;
+        const bool isNew = std::exchange(visitor.Channels[type], id) != id;
+        if (isNew) visitor.Send(ConnectToChannelModel{.ChannelId = id, .ChannelType = type});
+        SendOccupants(type, id);
+        return isNew;
+    }
+
+    void Leave(Visitor& visitor, ChannelType type) {
+        const auto left = visitor.Channels.extract(type);
+        if (left.empty()) return;
+        visitor.Send(ConnectToChannelModel{.ChannelId = left.mapped(), .ChannelType = type, .Disconnect = true});
+        SendOccupants(type, left.mapped());
+    }
+
+    void Greet(const Visitor& visitor) {
+        visitor.Send(LineFrom(*Townsfolk(_realm)[0], "Welcome to Dunmarrow!", ChannelType::Global, GlobalChannel));
+    }
+
+    void SendOccupants(ChannelType type, int64_t id) {
+        GetChannelOccupantsModel list{.ChannelId = id, .ChannelType = type, .Players = List<Shared<SimplePlayer>>::Empty()};
+        std::set<const Player*> listed;
+        for (const auto& [peer, visitor] : _visitors) {
+            if (visitor.Player && visitor.IsIn(type, id) && listed.insert(visitor.Player.Get()).second) {
+                list.Players.Add(OccupantOf(*visitor.Player));
+            }
+        }
+        for (int32_t i = 0; i < TownsfolkInChat; ++i) {
+            const Player& townsman = *Townsfolk(_realm)[i];
+            if (type == ChannelType::Global || (type == ChannelType::Guild && GuildChannelOf(townsman) == id)) {
+                list.Players.Add(OccupantOf(townsman));
+            }
+        }
+        Broadcast(type, id, list);
+    }
+
+    template <class Model>
+    void Broadcast(ChannelType type, int64_t id, const Model& message) const {
+        for (const auto& [peer, visitor] : _visitors) {
+            if (visitor.IsIn(type, id)) visitor.Send(message);
+        }
+    }
+
+    Realm& _realm;
+    std::map<int32_t, Visitor> _visitors;
+};
+
+template <class... Models>
+void Route(Realm& realm) {
+    const auto handle = [](Request& request, const auto& message) {
+        request.Realm.State<ChatServer>().Handle(request, message);
+    };
+    (realm.Chat.OnAnonymous<Models>(handle), ...);
+}
+
+}  // namespace
+
+void AddChatServer(Realm& realm) {
+    Route<ConnectToChannelModel, UpdatePlayerStateModel, SendMessageModel, InvitePlayerToPartyModel>(realm);
+}
+
+}  // namespace standin
