@@ -58,7 +58,7 @@ void GameManager::OnStart() {
     const auto stored = static_cast<AutoBattleToggleValue>(std::clamp(Prefs::AutoBattle.Get(), 0, 2));
     AutoPlayToggle->Toggle(globals.AutoRepeatBattle ? AutoBattleToggleValue::Full : stored);
     if (globals.AutoRepeatBattle) AutoRepeatBattlePanel->Show();
-    ChatPersistor->UpdatePlayerState(*Player, PlayerStatus::Battle, GameId);
+    if (Player) ChatPersistor->UpdatePlayerState(*Player, PlayerStatus::Battle, GameId);
 }
 
 void GameManager::WireButtons() {

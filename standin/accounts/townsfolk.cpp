@@ -65,7 +65,7 @@ struct TownState {
     explicit TownState(Realm& realm) {
         const auto guilds = AllGuilds(realm);
         for (const Townsman& townsman : Town) {
-            const PlayerRef player = MakeShowpiece(townsman.Level, Players.Count());
+            const PlayerRef player = MakeShowpiece(townsman.Level, Players.Count() + 1);
             player->PlayerName = townsman.Name;
             player->AccountId = IdOf(townsman);
             if (const auto guild =

@@ -71,6 +71,8 @@ TEST_F(ChatTest, MarkupKnowsSixTagsAndLeavesAllElseAsWritten) {
     EXPECT_EQ(format(item->GetCheatCode()).Text.PlainText(), "[" + item->EquipName.Text() + "(6)]");
     EXPECT_EQ(format(item->GetCheatCode(), ChatVariant::Plain).Text.PlainText(), "[" + item->EquipName.Text() + "]");
 
+    for (const auto& owned : Account->EquipmentCollection) EXPECT_TRUE(format(owned->GetCheatCode()).EquipToView);
+
     const FormattedChat twoCards = format("<Card=2:1> or <Card=1:4>");
     EXPECT_EQ(twoCards.CardToView->Identifier, 1);
     EXPECT_EQ(twoCards.CardToView->Color, ColorLevel::Orange);
@@ -181,7 +183,7 @@ TEST_F(ChatTest, RunsHiddenCommandsWithoutSendingThem) {
 
 TEST_F(ChatTest, ATapOpensTheCardElseTheItemElseThePlayer) {
     OpenChat();
-    const std::string forged = "<Equipment=1:5:15:(1=2147483647):(2=-2147483648)(3=1)(4=1)(5=1)(6=1)(1=1):" +
+    const std::string forged = "<Equipment=1:5:15:(1=2147483647):(2=-2147483648)(4=1)(8=1)(128=1)(64=1)(1=1):" +
                                WornItem()->GetStat(EquipStatSlot::Set) + ">";
     Hear(Line(WornItem()->GetCheatCode() + " <Card=1:2>"));
     Hear(Line(forged));

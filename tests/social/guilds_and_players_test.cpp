@@ -138,7 +138,6 @@ TEST_F(SocialTest, TheGuildShortcutIsLockedBelowLevel15) {
     OpenHome();
     Tap("#NavigatorBtn");
     ExpectNoLayoutFaults();
-    Shot("/tmp/social-nav.png");
     Tap("#GuildBtn/Blocker");
     Wait("\"Guild unlocks at level 15\"", 1);
     EXPECT_TRUE(Sent<GetAllGuildsModel>().empty());
@@ -159,12 +158,10 @@ TEST_F(SocialJourney, FoundsAndRunsAGuild) {
     Tap("#GuildButton");
     Wait("\"Lantern Watch\"");
     ExpectNoLayoutFaults();
-    Shot("/tmp/social-guilds.png");
     Tap("#CreateButton");
     Tap("#NameField");
     Type("Marsh Kings");
     Tap("#CreationPopup/Icons");
-    Shot("/tmp/social-create.png");
     Tap("#CreateFinalBtn");
     Wait("#GuildPanel");
     Tap("\"Recruitment (2)\"");
@@ -177,11 +174,9 @@ TEST_F(SocialJourney, FoundsAndRunsAGuild) {
     EXPECT_FALSE(IsVisible("\"Sefa\""));
     Tap("\"Isbeth\"");
     ExpectNoLayoutFaults();
-    Shot("/tmp/social-popup.png");
     Find("#PlayerViewerPopup").Get<PanelBase>().Close();
     Tap("\"Admin\"");
     ExpectNoLayoutFaults();
-    Shot("/tmp/social-admin.png");
     Tap("#DisbandBtn");
     Tap("#AnnouncementPanel/Ok");
     WaitUntil([] { return Home().Player->GuildId.empty(); });
@@ -191,10 +186,7 @@ TEST_F(SocialJourney, FoundsAndRunsAGuild) {
     Wait("#ApplyBtn");
     Tap("#ApplyBtn");
     Wait("#GuildPanel");
-    Run(0.5f);
-    Shot("/tmp/social-guild.png");
     Tap("#GuildPanel/ExitBtn");
-    Shot("/tmp/social-home.png");
     Tap("#OpenChatBtn");
     Wait("#Tabs/Tab2");
     Tap("#Tabs/Tab2");
@@ -203,7 +195,6 @@ TEST_F(SocialJourney, FoundsAndRunsAGuild) {
     Press(Key::Enter);
     Wait("#ChatBox/Message");
     EXPECT_EQ(Text("#ChatBox/PlayerName"), Account->PlayerName);
-    Shot("/tmp/social-chat.png");
 }
 
 TEST_F(SocialJourney, LooksAtAnotherPlayerFromTheRankings) {
@@ -211,16 +202,13 @@ TEST_F(SocialJourney, LooksAtAnotherPlayerFromTheRankings) {
     Tap("#Hud/SocialBtn");
     WaitForReply();
     ExpectNoLayoutFaults();
-    Shot("/tmp/social-social.png");
     Tap("#SocialPanel/ExitBtn");
     Tap("#Hud/LeaderboardBtn");
     WaitForReply();
     ExpectNoLayoutFaults();
-    Shot("/tmp/social-ranks.png");
     Choose("Lantern Watch\nMaren", "ViewProfile", false);
     EXPECT_EQ(Text("#PlayerViewerPanel/PlayerName"), "Lvl.50 Maren");
     ExpectNoLayoutFaults();
-    Shot("/tmp/social-viewer.png");
     Tap("#PlayerViewerPanel/WeaponXform");
     Wait("#EquipmentViewerPanel", 1);
     EXPECT_FALSE(IsVisible("#EquipmentViewerPanel/SellBtn") || IsVisible("#EquipmentViewerPanel/LockButton"));

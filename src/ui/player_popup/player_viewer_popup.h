@@ -76,7 +76,7 @@ struct PlayerSummary {
     int32_t Level, MainHero, MainHeroCostume;
 };
 
-/// Another player's name and portrait, with what may be done to them. Any tap closes it.
+/// Another player's name and portrait, with what may be done to them. A tap beside it closes it.
 ///
 ///     manager.PlayerViewerPopup->Show(*record, std::make_shared<SocialPlayerPopup>(manager, record->PlayerId));
 class PlayerViewerPopup : public PanelBase, public PointerHandler {
