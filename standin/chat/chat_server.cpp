@@ -138,7 +138,8 @@ private:
     }
 
     void SendOccupants(ChannelType type, int64_t id) {
-        GetChannelOccupantsModel list{.ChannelId = id, .ChannelType = type, .Players = List<Shared<SimplePlayer>>::Empty()};
+        GetChannelOccupantsModel list{
+            .ChannelId = id, .ChannelType = type, .Players = List<Shared<SimplePlayer>>::Empty()};
         std::set<const Player*> listed;
         for (const auto& [peer, visitor] : _visitors) {
             if (visitor.Player && visitor.IsIn(type, id) && listed.insert(visitor.Player.Get()).second) {

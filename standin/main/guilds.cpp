@@ -67,7 +67,8 @@ void Admit(Realm& realm, Guild& guild, const PlayerRef& player) {
         if (Withdraw(*other, player->AccountId)) Store(realm, *other);
     }
     Withdraw(guild, player->AccountId);
-    if (!guild.FindPlayer(player->AccountId)) guild.Players.Add(Make<GuildPlayer>(GuildPlayer{.PlayerId = player->AccountId}));
+    if (!guild.FindPlayer(player->AccountId))
+        guild.Players.Add(Make<GuildPlayer>(GuildPlayer{.PlayerId = player->AccountId}));
     SetGuild(realm, player, &guild);
 }
 
@@ -110,7 +111,8 @@ void Create(Request& request, const CreateGuildModel& create) {
     const GuildRef guild = Guild::NewGuild(name, founder->AccountId, std::clamp(create.GuildIcon, 0, IconCount - 1));
     // So that someone who plays alone has applicants to decide on.
     for (const PlayerRef& townsman : Townsfolk(realm)) {
-        if (townsman->GuildId.empty() && townsman->Level >= LeastLevel) guild->Applications.Add(SocialOf(realm, townsman));
+        if (townsman->GuildId.empty() && townsman->Level >= LeastLevel)
+            guild->Applications.Add(SocialOf(realm, townsman));
     }
     Admit(realm, *guild, founder);
     StoreAndShow(request, guild);
@@ -157,7 +159,8 @@ void ChangeRank(Request& request, const GuildPromoteUserModel& change) {
 
 void ChangeMessages(Request& request, const GuildChangeMessageModel& change) {
     const GuildRef guild = OwnGuild(request, GuildAuthority::Lieutenant);
-    Require(std::max(change.Message.size(), change.RecruiterMessage.size()) <= LongestMessage, "That text is too long.");
+    Require(std::max(change.Message.size(), change.RecruiterMessage.size()) <= LongestMessage,
+            "That text is too long.");
     guild->Message = change.Message;
     guild->RecruitmentMessage = change.RecruiterMessage;
     if (RankOf(*guild, request.Sender().AccountId) == GuildAuthority::Leader) {

@@ -79,7 +79,8 @@ void AddPlayerLists(Realm& realm) {
     });
     realm.Main.On<LeaderboardModel>([](Request& request, const LeaderboardModel&) {
         LeaderboardModel reply;
-        for (const PlayerRef& player : Everyone(request.Realm)) reply.Leaderboard.Add(StandingOf(request.Realm, player));
+        for (const PlayerRef& player : Everyone(request.Realm))
+            reply.Leaderboard.Add(StandingOf(request.Realm, player));
         request.Reply(reply);
     });
     realm.Main.On<ViewPlayerModel>([](Request& request, const ViewPlayerModel& view) {

@@ -5,15 +5,15 @@
 #include "model/records/simple_player.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/chat_markup.h"
-#include "ui/player_popup/player_viewer_popup.h"
 #include "tests/fixtures/battle_test.h"
+#include "ui/player_popup/player_viewer_popup.h"
 
 namespace game {
 namespace {
 
 using Strings = std::vector<std::string>;
 constexpr ChannelType Global = ChannelType::Global, Party = ChannelType::Party, InGuild = ChannelType::Guild,
-    InBattle = ChannelType::Battle;
+                      InBattle = ChannelType::Battle;
 
 class ChatTest : public BattleTest {
 protected:
@@ -80,10 +80,10 @@ TEST_F(ChatTest, MarkupKnowsSixTagsAndLeavesAllElseAsWritten) {
     EXPECT_EQ(card->Color, ColorLevel::White);
 
     const std::string set = item->GetStat(EquipStatSlot::Set);
-    for (const std::string& literal :
-         Strings{"<size=900>big", "</color><b>x</b>", "<Card=1:6>", "<Card=1:-1>", "<Card=99999:0>", "<Card=1>", "<Card>",
-                 "<Hero=>", "<Dmg=x>", "<Equipment=1:1>", "<Equipment=1:9:0:(1=1)::" + set + ">",
-                 "<Equipment=1:1:2000000000:(1=1)::" + set + ">", "<Equipment=1:1:0:(777=1)::" + set + ">", "<<>> &lt;"}) {
+    for (const std::string& literal : Strings{
+             "<size=900>big", "</color><b>x</b>", "<Card=1:6>", "<Card=1:-1>", "<Card=99999:0>", "<Card=1>", "<Card>",
+             "<Hero=>", "<Dmg=x>", "<Equipment=1:1>", "<Equipment=1:9:0:(1=1)::" + set + ">",
+             "<Equipment=1:1:2000000000:(1=1)::" + set + ">", "<Equipment=1:1:0:(777=1)::" + set + ">", "<<>> &lt;"}) {
         for (const ChatVariant variant : {ChatVariant::Line, ChatVariant::Plain}) {
             const FormattedChat result = format(literal, variant);
             EXPECT_EQ(result.Text.PlainText(), literal);
@@ -134,7 +134,8 @@ TEST_F(ChatTest, FilesLinesByChannelAndSendsToTheOpenTab) {
     Confirm(Global, 1);
     Confirm(InGuild, 8);
     Hear(Line("psst", InGuild));
-    EXPECT_EQ(Texts("#ChatBox"), (Strings{"[Watch] Maren", "one\ntwo <b>", "Connected to Global Chat.", "Maren", "psst"}));
+    EXPECT_EQ(Texts("#ChatBox"),
+              (Strings{"[Watch] Maren", "one\ntwo <b>", "Connected to Global Chat.", "Maren", "psst"}));
     Tap("#Tabs/Tab2");
     EXPECT_EQ(Texts("#ChatBox"), (Strings{"Connected to Guild Chat.", "Maren", "psst"}));
 
@@ -171,8 +172,8 @@ TEST_F(ChatTest, RunsHiddenCommandsWithoutSendingThem) {
         Say(command);
         EXPECT_EQ(Texts("#ChatBox").back(), lastLine);
     }
-    EXPECT_EQ(std::tuple(Prefs::BattleVoiceCap.Get(), Prefs::AutoPerformanceAdjuster.Get(), Prefs::EnableParticles.Get(),
-                         Prefs::NewGuestCheat.Get()),
+    EXPECT_EQ(std::tuple(Prefs::BattleVoiceCap.Get(), Prefs::AutoPerformanceAdjuster.Get(),
+                         Prefs::EnableParticles.Get(), Prefs::NewGuestCheat.Get()),
               std::tuple(7, false, false, "1"));
     ExpectError("Test Exception Thrown");
     Say("--test");
@@ -202,7 +203,8 @@ TEST_F(ChatTest, InvitesOccupantsToALobbyAndAcceptsAnInvitation) {
     const auto occupant = [](String id, String name) {
         return Make<SimplePlayer>(SimplePlayer{.PlayerId = id, .PlayerName = name, .PlayerModel = Jin, .Level = 3});
     };
-    Hear(GetChannelOccupantsModel{.Players = {occupant(Account->AccountId, "Me"), nullptr, occupant("osric", "Osric")}});
+    Hear(
+        GetChannelOccupantsModel{.Players = {occupant(Account->AccountId, "Me"), nullptr, occupant("osric", "Osric")}});
     Tap("#Tabs/Tab1");
     Tap("\"Me\"");
     EXPECT_FALSE(IsVisible("#ViewProfile"));

@@ -47,7 +47,8 @@ protected:
 
     Strings Column(const std::string& target) const {
         Strings texts;
-        for (int i = 0; IsVisible(fmt::format("{}@{}", target, i)); ++i) texts.push_back(Text(fmt::format("{}@{}", target, i)));
+        for (int i = 0; IsVisible(fmt::format("{}@{}", target, i)); ++i)
+            texts.push_back(Text(fmt::format("{}@{}", target, i)));
         return texts;
     }
 };

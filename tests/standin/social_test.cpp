@@ -72,7 +72,8 @@ TEST_F(TwoPlayersTest, GuildChatEndsForWhoeverIsKicked) {
     AdmitBob(Found()->GuildId);
     auto [ann, channel] = Join(Ann, ChannelType::Guild);
     TestClient& bob = Join(Bob, ChannelType::Guild).first;
-    const SendMessageModel line{.Message = "hi", .PlayerName = "Forged", .ChannelId = channel, .Type = ChannelType::Guild};
+    const SendMessageModel line{
+        .Message = "hi", .PlayerName = "Forged", .ChannelId = channel, .Type = ChannelType::Guild};
     ann.Ask(line);
     EXPECT_EQ(bob.Await<SendMessageModel>().PlayerName, Ann.Account->PlayerName);
 
@@ -97,7 +98,8 @@ TEST_F(TwoPlayersTest, MeetInLobbyAndBattleWithoutLearningPrivateIds) {
     ann.Await<ConnectToChannelModel>();
     ann.Send(SendMessageModel{.Message = "go", .PlayerId = secret, .ChannelId = 8, .Type = ChannelType::Battle});
     std::string seen = bob.Await<SendMessageModel>().JsonSerialize();
-    while (bob.HasReceived(ModelType::GetChannelOccupants)) seen += bob.Await<GetChannelOccupantsModel>().JsonSerialize();
+    while (bob.HasReceived(ModelType::GetChannelOccupants))
+        seen += bob.Await<GetChannelOccupantsModel>().JsonSerialize();
     seen += Bob.Ask(ViewPlayerModel{.PlayerId = AnnId}).JsonSerialize() + Bob.Ask(SocialModel{}).JsonSerialize() +
             Bob.Ask(LeaderboardModel{}).JsonSerialize();
     EXPECT_NE(seen.find(AnnId), std::string::npos);

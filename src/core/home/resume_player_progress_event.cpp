@@ -14,8 +14,8 @@
 #include "screens/heroes/inventory/inventory_panel.h"
 #include "screens/heroes/roster/heroes_panel.h"
 #include "screens/store/store_panel.h"
-#include "ui/cards/show_card_pack_panel.h"
 #include "social/chat/chat_manager.h"
+#include "ui/cards/show_card_pack_panel.h"
 #include "ui/shell/shell_widgets.h"
 #include "ui/shell/ui_container.h"
 

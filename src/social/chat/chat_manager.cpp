@@ -174,8 +174,8 @@ void ChatManager::UpdatePlayerState(const Player& player, PlayerStatus status, i
 
 void ChatManager::InvitePlayerToParty(const String& playerIdToInvite, int64_t lobbyId,
                                       const String& myPlayerName) const {
-    NetworkPersistor->Send(InvitePlayerToPartyModel{
-        .PlayerIdToInvite = playerIdToInvite, .PlayerName = myPlayerName, .PartyId = lobbyId});
+    NetworkPersistor->Send(
+        InvitePlayerToPartyModel{.PlayerIdToInvite = playerIdToInvite, .PlayerName = myPlayerName, .PartyId = lobbyId});
 }
 
 }  // namespace game

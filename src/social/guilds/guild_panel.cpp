@@ -27,7 +27,8 @@ void GuildPanel::Collate(const List<Shared<Social>>& records) {
                            .Contribution = member->Contribution,
                            .PlayerName = Translate::String("Unknown"),
                            .Authority = member->Authority};
-        if (const auto record = records.Find([&](const auto& each) { return each && each->PlayerId == row.PlayerId; })) {
+        if (const auto record =
+                records.Find([&](const auto& each) { return each && each->PlayerId == row.PlayerId; })) {
             row.LastLogin = record->LastActive;
             row.Level = record->Level;
             row.PlayerName = record->PlayerName;
@@ -36,13 +37,14 @@ void GuildPanel::Collate(const List<Shared<Social>>& records) {
         }
         _playerList.push_back(std::move(row));
     }
-    std::ranges::stable_sort(_playerList, std::greater{},
-                             [](const GuildPlayerDto& row) { return std::pair{row.Authority, row.Contribution}; });
+    std::ranges::stable_sort(_playerList, std::greater{}, [](const GuildPlayerDto& row) {
+        return std::pair{row.Authority, row.Contribution};
+    });
 }
 
 GuildAuthority GuildPanel::GetAuthority() const {
-    const auto me =
-        _guild->Players.Find([this](const auto& each) { return each && each->PlayerId == _manager->Player->AccountId; });
+    const auto me = _guild->Players.Find(
+        [this](const auto& each) { return each && each->PlayerId == _manager->Player->AccountId; });
     return me ? me->Authority : GuildAuthority::Recruit;
 }
 
@@ -67,7 +69,8 @@ void GuildPanel::SetBasicData() {
     Experience->SetText(fmt::format("{}\n{}", Translate::String("Guild Experience:"), _guild->Experience));
     DisbandBtn->SetAction(
         *this, [this] { ConfirmDeparture<DisbandGuildModel>("Are you sure you want to disband", "Disband"); });
-    LeaveBtn->SetAction(*this, [this] { ConfirmDeparture<LeaveGuildModel>("Are you sure you want to leave", "Leave"); });
+    LeaveBtn->SetAction(*this,
+                        [this] { ConfirmDeparture<LeaveGuildModel>("Are you sure you want to leave", "Leave"); });
     LeaveBtn->SetActive(_authority != GuildAuthority::Leader);
 }
 
@@ -114,7 +117,8 @@ void GuildPanel::RecruitmentOnClick() {
         SocialObject& row = ApplicantRow.Instantiate(*PlayerHolder);
         row.RefreshData(*applicant);
         row.OnClick = [this, applicant] {
-            _manager->PlayerViewerPopup->Show(*applicant, std::make_shared<RecruitmentShowButtons>(*_manager, applicant));
+            _manager->PlayerViewerPopup->Show(*applicant,
+                                              std::make_shared<RecruitmentShowButtons>(*_manager, applicant));
         };
     }
 }

@@ -30,7 +30,9 @@ void PlayerViewerPanel::Show(MainScreenManager& manager, const PlayerViewer& pla
 
 void PlayerViewerPanel::ResetNavigator(const List<Shared<Hero>>& collection) {
     auto heroes = collection.Where([](const Shared<Hero>& hero) { return !hero.IsNull(); });
-    std::ranges::stable_sort(heroes, {}, [](const auto& hero) { return std::pair{-int64_t{hero->GetPower()}, hero->Level}; });
+    std::ranges::stable_sort(heroes, {}, [](const auto& hero) {
+        return std::pair{-int64_t{hero->GetPower()}, hero->Level};
+    });
     HeroesHolder->DestroyChildren();
     for (const auto& hero : heroes) {
         HeroProfile& tile = _manager->HeroProfileTemplate.Instantiate(*HeroesHolder);

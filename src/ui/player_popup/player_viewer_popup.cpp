@@ -31,7 +31,11 @@ void PlayerPopupListener::InviteOnClick() {
 }
 
 PlayerSummary::PlayerSummary(std::string name, std::string guild, int32_t level, int32_t hero, int32_t costume)
-    : PlayerName(std::move(name)), GuildName(std::move(guild)), Level(level), MainHero(hero), MainHeroCostume(costume) {}
+    : PlayerName(std::move(name)),
+      GuildName(std::move(guild)),
+      Level(level),
+      MainHero(hero),
+      MainHeroCostume(costume) {}
 
 PlayerSummary::PlayerSummary(const SendMessageModel& line)
     : PlayerSummary(line.PlayerName, line.GuildName, line.Level, line.MainHeroId, line.MainHeroCostume) {}
