@@ -6,10 +6,10 @@
 namespace standin {
 namespace {
 
-/// Downloaded entries hide the built-in ones of the same key.
+/// Downloaded entries hide the built-in ones of the same key. They can only use icons that content/ names.
 constexpr std::pair<const char*, std::string_view> Packs[] = {
     {"packs/banners.xml", R"(<Pictures>
-  <Picture key="Banners/Premium" icon="card-burn" tint="#ffe9b0" backdrop="#a04fd0" backdrop2="#35165e"/>
+  <Picture key="Banners/Premium" icon="barbed-sun" tint="#ffe9b0" backdrop="#a04fd0" backdrop2="#35165e"/>
 </Pictures>
 )"},
 };
