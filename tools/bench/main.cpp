@@ -8,6 +8,7 @@
 #include "tools/bench/figure.h"
 #include "tools/bench/interface_figures.h"
 #include "tools/bench/json_figures.h"
+#include "tools/bench/memory_figures.h"
 #include "tools/bench/start_figures.h"
 #include "tools/bench/transport_figures.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 bench::Figures AllFigures() {
     bench::Figures figures;
+    bench::AddMemoryFigures(figures);
     bench::AddBattleFigures(figures);
     bench::AddInterfaceFigures(figures);
     bench::AddJsonFigures(figures);

@@ -3,6 +3,7 @@
 #include "battle/result/auto_repeat_battle_panel.h"
 #include "core/net/network_persistor.h"
 #include "core/translation/translate.h"
+#include "engine/platform/memory.h"
 #include "engine/scene/scenes.h"
 
 namespace game {
@@ -70,6 +71,8 @@ void SceneLoader::OnCreate() {
 }
 
 void SceneLoader::OnStart() {
+    // The last scene has just gone; without this, a run of battles keeps the holes that each leaves in the heap.
+    ReleaseFreeMemory();
     _loading = StartRoutine(Load());
     Invoke(SilenceTimeout, [this] {
         if (_loading.IsRunning()) Fail(ConnectionFault::NetworkError);

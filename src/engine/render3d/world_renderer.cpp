@@ -35,18 +35,15 @@ const gl::RenderTarget& WorldRenderer::PaintEnlarged(const WorldFrame& frame, in
 void WorldRenderer::PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surface& surface) {
     const Vec2 rows = (1.0f - frame.SolidSpan()) / 2.0f * static_cast<float>(surface.Height);
     if (!(rows.y < rows.x)) return;
-    // In steps, so that the same target serves from one frame to the next.
-    constexpr int HeightStep = 32;
     const int top = static_cast<int>(rows.y);
-    const int height = ((static_cast<int>(rows.x) - top) / HeightStep + 1) * HeightStep;
+    const int height = static_cast<int>(rows.x) - top + 1;
 
-    const gl::RenderTarget& layer = Painter().Scratch(surface.Width * Oversampling, height * Oversampling);
-    layer.AsSurface().Clear(Color::Clear);
-    layer.AsSurface().SetViewport(
-        {0, -top * Oversampling, surface.Width * Oversampling, surface.Height * Oversampling});
+    // The target has the whole surface's size, so that one serves every frame; only the rows in use are touched.
+    const gl::RenderTarget& layer = Painter().Scratch(surface.Width * Oversampling, surface.Height * Oversampling);
+    layer.AsSurface().Clear(Color::Clear, {0, top * Oversampling, surface.Width * Oversampling, height * Oversampling});
     Painter().PaintSolids(frame);
     surface.Bind();
-    surface.SetViewport({0, top, surface.Width, height});
+    surface.SetScissor({0, top, surface.Width, height});
     Painter().PaintLayer(layer);
     surface.Bind();
 }

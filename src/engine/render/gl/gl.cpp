@@ -191,11 +191,21 @@ void Surface::SetScissor(const PixelRect& rect) const {
     glScissor(rect.X, Height - rect.Y - rect.Height, rect.Width, rect.Height);
 }
 
-void Surface::Clear(Color color) const {
-    Bind();
+static void ClearBound(Color color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.R, color.G, color.B, color.A);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Surface::Clear(Color color) const {
+    Bind();
+    ClearBound(color);
+}
+
+void Surface::Clear(Color color, const PixelRect& part) const {
+    Bind();
+    SetScissor(part);
+    ClearBound(color);
 }
 
 Bitmap Surface::Read() const {

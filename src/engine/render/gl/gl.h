@@ -134,6 +134,8 @@ struct Surface {
     void SetScissor(const PixelRect& rect) const;
     /// Binds it, and clears colour and depth.
     void Clear(Color color) const;
+    /// The same for a part of it, which the scissor is left on.
+    void Clear(Color color, const PixelRect& part) const;
     Bitmap Read() const;
 };
 

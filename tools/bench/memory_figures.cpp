@@ -1,0 +1,86 @@
+#include "tools/bench/memory_figures.h"
+
+#include <fstream>
+
+#include "app/game.h"
+#include "battle/game_manager.h"
+#include "battle/result/end_game_panel.h"
+#include "core/net/news_server_result.h"
+#include "core/scenes/scene_loader.h"
+#include "core/state/globals.h"
+#include "core/state/resource_consts.h"
+#include "engine/application.h"
+#include "model/messages/battle_messages.h"
+#include "standin/accounts/new_account.h"
+#include "standin/core/realm.h"
+#include "standin/standin.h"
+#include "standin/tables/tables.h"
+#include "tools/bench/data_folder.h"
+#include "tools/driver/driver.h"
+
+namespace bench {
+namespace {
+
+using namespace game;
+
+double ResidentPages() {
+    double size = 0;
+    double resident = 0;
+    std::ifstream{"/proc/self/statm"} >> size >> resident;
+    return resident;
+}
+
+/// Sends a veteran into an easy battle with auto-repeat on.
+void StartRepeating(standin::Realm& realm) {
+    const auto& tables = standin::Tables::Get();
+    static_cast<BigDataObject&>(ResourceConsts::Get()) = {tables.Opponents, tables.Quests, tables.Heroes,
+                                                          tables.Equipment, tables.Cards,  tables.Costumes};
+    Globals& globals = Globals::Get();
+    const Shared<Player> account = standin::MakeVeteran(0);
+    account->Stamina = 1000;
+    account->Token = globals.Token = "benchmark";
+    realm.Accounts.Add(account);
+
+    const String host = "127.0.0.1";
+    globals.NewsServerResult = Make<NewsServerResult>();
+    globals.NewsServerResult->Servers.Add({0, "Local", true, host, host, host, host, realm.Battle.Port(),
+                                           realm.Login.Port(), realm.Main.Port(), realm.Chat.Port()});
+    globals.EnableParticles = true;
+    globals.AutoRepeatBattle = true;
+    globals.GameModel = Make<CreateGameModel>(CreateGameModel{.PlayerId = account->PlayerId, .BattleData = "1-4"});
+    SceneLoader::LoadEndpoint(SceneEndpoint::Battle);
+}
+
+/// The stand-in runs in this process, so what it keeps counts too.
+double BattleMemory() {
+    const DataFolder data;
+    standin::Standin servers{{.DataDir = data.Path / "standin", .Veteran = true, .BattlePace = 0}};
+    Application application{{.DeploymentFile = servers.DeploymentFile(), .DataFolder = data.Path, .IsDriven = true}};
+    Driver driver{application};
+    InstallGame();
+    StartRepeating(servers.Realm());
+
+    double afterThird = 0;
+    Handle<GameManager> finished;
+    for (int battle = 1; battle <= 20; ++battle) {
+        int frame = 0;
+        const auto isOver = [&] {
+            servers.Poll();
+            if (frame++ % 30 == 0) application.Draw();
+            const auto* manager = FindInWorld<GameManager>();
+            return !finished && manager && manager->EndGamePanel->IsActive();
+        };
+        driver.WaitUntil(isOver, 300);
+        finished = FindInWorld<GameManager>();
+        if (battle == 3) afterThird = ResidentPages();
+    }
+    return ResidentPages() / afterThird;
+}
+
+}  // namespace
+
+void AddMemoryFigures(Figures& figures) {
+    figures.push_back({"battle-memory", 1.05, BattleMemory});
+}
+
+}  // namespace bench
