@@ -26,6 +26,8 @@ void AddFeatures(Realm& realm) {
     AddChatServer(realm);
     AddGuilds(realm);
     AddPlayerLists(realm);
+    AddLobbies(realm);
+    AddRankings(realm);
 }
 
 }  // namespace standin

@@ -30,5 +30,7 @@ void AddBattleServer(Realm& realm);
 void AddChatServer(Realm& realm);
 void AddGuilds(Realm& realm);
 void AddPlayerLists(Realm& realm);
+void AddLobbies(Realm& realm);
+void AddRankings(Realm& realm);
 
 }  // namespace standin

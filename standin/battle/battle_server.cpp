@@ -5,6 +5,7 @@
 
 #include "model/lobby/multiplayer_lobby_object.h"
 #include "model/values/strong_random.h"
+#include "standin/accounts/townsfolk.h"
 #include "standin/battle/match.h"
 #include "standin/core/realm.h"
 #include "standin/features.h"
@@ -22,11 +23,13 @@ public:
 
     void Reserve(const Level& level, const std::vector<Participant>& participants) {
         const auto match = Open(level, participants);
-        for (const Participant& participant : participants) _waiting[participant.Account.Get()] = match;
+        for (const Participant& participant : participants) {
+            if (!participant.IsComputer) _waiting[participant.Account.Get()] = match;
+        }
     }
 
     void Enter(Request& request, const CreateGameModel& order) {
-        // A lobby names its members by their tokens.
+        // The model's lobbies name their members by their tokens.
         PlayerRef player = _realm.Accounts.FindByPlayerId(order.PlayerId);
         if (!player) player = _realm.Accounts.FindByToken(order.PlayerId);
         Require(player && !player->Token.empty() && !request.IsSignedIn(), "You are not signed in.");
@@ -41,6 +44,7 @@ public:
             match = reserved.mapped();
         } else {
             const Level level(order.BattleData, player->Level);
+            Require(level.IsOpenTo(*player), "You have not unlocked this battle yet.");
             match = Open(level, {WithActiveDeck(player, level)});
         }
         match->Join(player, order.PlayerId);
@@ -104,10 +108,22 @@ void AddBattleServer(Realm& realm) {
 
 void StartLobbyBattle(Realm& realm, MultiplayerLobbyObject& lobby) {
     std::vector<Participant> participants;
-    for (const auto& member : lobby.Peers)
-        participants.push_back({realm.Accounts.FindByAccountId(member->Player->AccountId), NewGuid(), member->Heroes});
+    for (const auto& member : lobby.Peers) {
+        const String& id = member->Player->AccountId;
+        participants.push_back({.Account = FindAnyone(realm, id),
+                                .SeatId = NewGuid(),
+                                .Heroes = member->Heroes,
+                                .IsComputer = !realm.Accounts.FindByAccountId(id)});
+    }
     realm.State<Matches>().Reserve(Level(lobby.BattleData, participants.at(0).Account->Level), participants);
-    if (lobby.Mode != BattleMode::Dungeon && lobby.Mode != BattleMode::WorldBoss) lobby.QueueFound();
+
+    // The lobby's own `QueueFound` would give every member the others' tokens.
+    CreateGameModel order{
+        .Mode = lobby.Mode, .BattleData = lobby.BattleData, .Lobby = Make<MultiplayerLobbyModel>(lobby.CreateModel())};
+    for (const Participant& participant : participants) {
+        order.PlayerId = participant.Account->PlayerId;
+        realm.Main.Send(*participant.Account, order);
+    }
 }
 
 void OnBattleResult(Realm& realm, std::function<void(const BattleResult&)> listener) {

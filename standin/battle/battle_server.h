@@ -25,9 +25,8 @@ struct BattleResult {
 
 // A battle fought alone needs no call: the client's create-game request starts it.
 
-/// Starts the battle of a lobby whose members are all ready: call it when `PlayerReady` returns true. For a duel it
-/// also sends the members to the battle server, which `PlayerReady` does itself for the other modes. Two duellists in
-/// one lobby face each other, and one alone faces the computer.
+/// Starts the battle of a lobby whose members are all ready, and sends them to the battle server. Two duellists face
+/// each other, and one alone faces the computer, which also plays any member who is one of the townsfolk.
 ///
 /// Each member pays on arriving, and one who cannot (see `Level::CanAfford`) or who never arrives forfeits.
 void StartLobbyBattle(Realm& realm, model::MultiplayerLobbyObject& lobby);

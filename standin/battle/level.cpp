@@ -80,6 +80,31 @@ int32_t Level::StaminaCost(const Player& player) const {
     return Id == "1-1" && player.GetStoryComplete(Id) == 0 ? 0 : Opponent->Stamina;
 }
 
+bool Level::IsOpenTo(const Player& player) const {
+    const auto hasWon = [&](int32_t chapter, int32_t area, std::string_view suffix = "") {
+        return player.StoryModeCounter.Contains(fmt::format("{}-{}{}", chapter, area, suffix));
+    };
+    switch (Kind) {
+        case LevelKind::Story:
+            if (_area > 1) return hasWon(_chapter, _area - 1, _suffix);
+            if (_suffix == "-h") return hasWon(_chapter, AreasInChapter);
+            if (_suffix == "-nm")
+                return hasWon(_chapter, AreasInChapter, "-h") && hasWon(Chapters, AreasInChapter, "-h");
+            return _chapter == 1 || hasWon(_chapter - 1, AreasInChapter);
+        case LevelKind::Dungeon: return hasWon(_chapter, AreasInChapter);
+        case LevelKind::Hunt: return player.Level >= (_area == 1 ? 7 : 5);
+        case LevelKind::Void:
+        case LevelKind::BookHunt: {
+            const int32_t step = std::stoi(_suffix.substr(1));
+            const std::string weekday = ProgressKey().substr(Id.size());
+            return step == 1 || hasWon(_chapter, _area, fmt::format("-{}{}", step - 1, weekday));
+        }
+        case LevelKind::Arena: return player.Level >= 5;
+        case LevelKind::WorldBoss: break;
+    }
+    return true;
+}
+
 bool Level::CanAfford(const Player& player) const {
     if (Kind == LevelKind::Arena) return player.ArenaKeys > 0;
     if (Kind != LevelKind::Story && Kind != LevelKind::Dungeon)

@@ -25,6 +25,8 @@ public:
     /// How many of its challenges a winner has met, or -1 where there are no stars to earn.
     int32_t Stars(const Commander& winner, int32_t turns) const;
 
+    /// Whether the player has the level and the wins that unlock it.
+    bool IsOpenTo(const model::Player& player) const;
     bool CanAfford(const model::Player& player) const;
     /// Takes the stamina, the arena key or one of the day's entries. Refuses a player who has too little.
     void Charge(model::Player& player) const;

@@ -24,7 +24,7 @@ Shared<Player> CommanderFrom(const Player& player) {
     return commander;
 }
 
-Entrant HumanEntrant(const Participant& participant) {
+Entrant PlayerEntrant(const Participant& participant) {
     const Tables& tables = Tables::Get();
     const Player& account = *participant.Account;
     Entrant entrant{.Player = CommanderFrom(account), .Account = participant.Account};
@@ -38,6 +38,10 @@ Entrant HumanEntrant(const Participant& participant) {
     for (const auto& card : account.CardCollection)
         if ((static_cast<int32_t>(card->DeckId) & account.ActiveDeck) != 0)
             entrant.Cards.Add(tables.NewCard(card->Identifier, card->Color));
+    if (participant.IsComputer) {
+        entrant.Account = nullptr;
+        for (const int32_t id : StarterCards) entrant.Cards.Add(tables.NewCard(id, ColorLevel::Green));
+    }
     return entrant;
 }
 
@@ -74,14 +78,15 @@ Participant WithActiveDeck(const Shared<Player>& account, const Level& level) {
 
 BattlePlan PlanBattle(const Level& level, const std::vector<Participant>& participants) {
     BattlePlan plan{.GameId = NewRandomId(), .Lanes = level.Lanes()};
-    plan.IsTimed = level.Kind == LevelKind::Arena || participants.size() > 1;
+    plan.IsTimed =
+        level.Kind == LevelKind::Arena || std::ranges::count(participants, false, &Participant::IsComputer) > 1;
     if (level.Kind == LevelKind::BookHunt) plan.Rule = static_cast<Handicap>(level.Weekday);
     if (level.Kind == LevelKind::WorldBoss) plan.TurnLimit = WorldBossTurns;
     if (level.Id == "1-1") plan.OpeningCards.assign(StarterCards.begin(), StarterCards.begin() + 3);
 
     for (const Participant& participant : participants) {
         const bool isRival = level.Kind == LevelKind::Arena && plan.Right.size() < plan.Left.size();
-        (isRival ? plan.Right : plan.Left).push_back(HumanEntrant(participant));
+        (isRival ? plan.Right : plan.Left).push_back(PlayerEntrant(participant));
     }
     if (plan.Right.empty()) plan.Right.push_back(ComputerEntrant(level, *participants.at(0).Account));
     return plan;

@@ -8,7 +8,7 @@
 
 namespace standin {
 
-/// A human who takes part in a battle.
+/// A player who takes part in a battle.
 struct Participant {
     model::Shared<model::Player> Account;
     /// Names the player inside the battle, so that the others never see a private id.
@@ -16,6 +16,8 @@ struct Participant {
     /// Template ids of heroes that the player owns.
     std::vector<int32_t> Heroes;
     bool BringsInnHelper = false;
+    /// One of the townsfolk, who has no seat and earns nothing.
+    bool IsComputer = false;
 };
 
 /// The player with the line-up of the active deck.

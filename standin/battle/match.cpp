@@ -26,6 +26,7 @@ Match::Match(Realm& realm, Level level, const std::vector<Participant>& particip
       _battle(_plan),
       _onResult(std::move(onResult)) {
     for (const Participant& participant : participants) {
+        if (participant.IsComputer) continue;
         Seat& seat = _seats.emplace_back(Seat{.Who = participant});
         for (const Notice& notice : _battle.Outbox())
             if (notice.To == participant.SeatId) seat.Greeting.push_back(notice.Text);

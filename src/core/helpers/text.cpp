@@ -45,6 +45,19 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     return text;
 }
 
+std::string ToUpper(std::string_view text) {
+    constexpr std::string_view lower = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя", upper = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+    constexpr size_t letterBytes = 2;
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    for (size_t at = 0; at < lower.size(); at += letterBytes) {
+        result = ReplaceAll(std::move(result), lower.substr(at, letterBytes), upper.substr(at, letterBytes));
+    }
+    return result;
+}
+
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> pieces(1);
     for (const char character : text) {

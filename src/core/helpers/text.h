@@ -10,6 +10,8 @@ std::string ToCommaDelimiter(int64_t number);
 std::string_view Trim(std::string_view text);
 bool Contains(std::string_view text, std::string_view part);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+/// Changes the Latin letters without accents and the Russian ones; everything else stays.
+std::string ToUpper(std::string_view text);
 /// Keeps empty pieces, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);
 /// A whole decimal number, with blanks around it or a sign allowed.

@@ -4,10 +4,15 @@
 #include "core/panels/notification_panel.h"
 #include "core/translation/translate.h"
 #include "model/messages/guild_messages.h"
+#include "screens/campaign/arena/ranking_panels.h"
+#include "screens/campaign/lobby/dungeon_prep_panel.h"
 #include "screens/campaign/login_rewards/login_reward_panels.h"
 #include "screens/campaign/mail/mail_panel.h"
+#include "screens/campaign/map/story_panel.h"
+#include "screens/campaign/preparation/story_prep_panel.h"
 #include "screens/campaign/quests/new_player_mission_panel.h"
 #include "screens/campaign/quests/quest_panel.h"
+#include "screens/campaign/tower/void_panel.h"
 #include "screens/heroes/blacksmith/blacksmith_panel.h"
 #include "screens/heroes/blacksmith/equipment_fuse_panel.h"
 #include "screens/heroes/collection/collection_panel.h"
@@ -68,6 +73,8 @@ void UiContainer::WireFields(Wirer& wirer) {
     WIRE(QuestPanel, MailPanel, NewPlayerMissionPanel, DailyLoginPanel, NewPlayerLoginPanel);
     WIRE(HeroesPanel, HeroInnPanel, SkillTreePanel, InventoryPanel);
     WIRE(GuildListPanel, GuildPanel, SocialPanel, LeaderboardPanel, PlayerViewerPanel, NavigationPanel);
+    WIRE(AdventurePanel, StoryPanel, BookHuntPanel, VoidPanel, BattlePrepPanel);
+    WIRE(DungeonPrepPanel, ArenaPanel, WorldBossPanel);
     WIRE(SettingsPanel, NameSelectionPanel);
     WIRE(StorePanel, PurchaseHeroPanel, PurchaseCostumePanel);
 }
@@ -92,6 +99,8 @@ void UiContainer::Init(MainScreenManager& manager) {
     opens(*SocialBtn, 0, Backdrop::Unchanged, [&] { SocialPanel->Show(manager); });
     opens(*LeaderboardBtn, 0, Backdrop::Unchanged, [&] { LeaderboardPanel->Show(manager); });
     opens(*NavigatorBtn, 0, Backdrop::Unchanged, [&] { NavigationPanel->Show(manager); });
+    opens(*AdventureBtn, 1, Backdrop::Dimmed, [&] { AdventurePanel->Show(manager); });
+    opens(*StoryBtn, 1, Backdrop::Dimmed, [&] { StoryPanel->Show(manager); });
     opens(*SettingsBtn, 0, Backdrop::Unchanged, [&] { SettingsPanel->Show(manager); });
     opens(*NewPlayerMissionButton, 0, Backdrop::Unchanged, [&] { NewPlayerMissionPanel->Show(manager); });
     opens(*MailBtn, 0, Backdrop::Dimmed, [&] {

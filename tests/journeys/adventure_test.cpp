@@ -1,0 +1,130 @@
+#include "battle/game_manager.h"
+#include "core/state/resource_consts.h"
+#include "model/messages/messages.h"
+#include "model/transport/transport.h"
+#include "screens/campaign/lobby/dungeon_prep_panel.h"
+#include "standin/accounts/new_account.h"
+#include "standin/core/realm.h"
+#include "tests/fixtures/battle_test.h"
+#include "tests/fixtures/journey_test.h"
+#include "ui/navigation/image_button.h"
+#include "ui/shell/ui_container.h"
+
+namespace game {
+namespace {
+
+using Status = MultiplayerChangePlayerStatus;
+
+/// A second client, without screens. It takes a seat in a lobby, is always ready, and fights on full auto.
+class Partner : public Service, public IEventListener {
+public:
+    Partner(standin::Realm& realm, int64_t lobbyId) : _realm(realm), _lobbyId(lobbyId) {
+        Account->Token = "partner";
+        realm.Accounts.Add(Account);
+    }
+
+    const Shared<Player> Account = standin::MakeVeteran(1);
+
+private:
+    void OnFrame() override {
+        if (std::exchange(_mustConnect, false)) {
+            const int32_t port = (_order ? _realm.Battle : _realm.Main).Port();
+            _link =
+                Factory::BuildClient("127.0.0.1", port, ServerType::UdplinkClient, *this, _realm.ConnectionKey, false);
+        }
+        _link->PollEvents();
+    }
+
+    void OnNetworkReceive(const TNetPeer& peer, const std::string& data) override {
+        const auto send = [&](const auto& message) { peer.Send(message.JsonSerialize()); };
+        const auto message = BaseModel2::GetBaseObjectFromString(data);
+        switch (message.ModelType) {
+            case ModelType::ConnectionState:
+                if (_order) return send(*_order);
+                send(IdleModels::LoginModel{.LoginId = Account->Token});
+                send(MultiplayerLobbyChangePlayerModel{.Heroes = Account->HeroCollection, .LobbyId = _lobbyId});
+                return send(MultiplayerLobbyChangePlayerModel{.Status = Status::Ready});
+            case ModelType::GameCreated: return send(message.GetJsonObject<GameCreatedModel>());
+            case ModelType::StartTurn:
+                if (message.GetJsonObject<StartTurnModel>().TeamTurn != Team::Left) return;
+                return send(EndTurnModel{.AutoPlay = AutoBattleToggleValue::Full});
+            case ModelType::CreateGame: _order = message.GetJsonObject<CreateGameModel>(); break;
+            case ModelType::GameEnd: _order.reset(); break;
+            default: return;
+        }
+        _mustConnect = true;
+    }
+    void OnPeerConnected(const TNetPeer&) override {}
+    void OnPeerDisconnected(const TNetPeer&, const std::string&) override {}
+
+    standin::Realm& _realm;
+    int64_t _lobbyId;
+    std::optional<CreateGameModel> _order;
+    bool _mustConnect = true;
+    std::unique_ptr<IClientManager> _link;
+};
+
+class AdventureJourney : public JourneyTest {
+protected:
+    void FightAndGoHome() {
+        Wait("#EndTurnButton", 120);
+        Run(2);
+        Tap("#AutoPlayToggle");
+        Tap("#AutoPlayToggle");
+        Wait("#EndGamePanel/TapToContinue", 300);
+        Tap("#EndGamePanel");
+        Tap("#EndGamePanel/ExitBtn");
+        WaitForHome();
+    }
+
+    void ChooseHero(int place) {
+        Home().UiContainer->DungeonPrepPanel->HeroHolder->Child(place).Name = "Chosen";
+        Tap("#Chosen");
+        WaitForReply();
+    }
+};
+
+TEST_F(AdventureJourney, AWinOpensTheNextStageAndShowsItsStars) {
+    const auto account = standin::MakeVeteran(0);
+    account->StoryModeCounter = {{"1-1", 1}};
+    account->Stamina = 50;
+    OpenHome(account);
+    Tap("#AdventureBtn");
+    EXPECT_FALSE(Find("#Area1-3").Get<ImageButton>().Enabled);
+    Tap("#Area1-2");
+    Tap("#StartButton");
+    FightAndGoHome();
+
+    EXPECT_LT(Home().Player->Stamina, 50);
+    Tap("#AdventureBtn");
+    EXPECT_TRUE(Find("#Area1-3").Get<ImageButton>().Enabled);
+    EXPECT_TRUE(Find("#Area1-2").Get<ImageButton>().Stars[2]->IsActive());
+    EXPECT_FALSE(Find("#Area1-4").Get<ImageButton>().Enabled);
+}
+
+TEST_F(AdventureJourney, TwoClientsClearADungeonAndMeetAgainInTheirLobby) {
+    OpenHome();
+    Tap("#StoryBtn");
+    Tap("#Multiplayer");
+    Tap("#TileDungeons");
+    Tap("#Tile1-15");
+    Tap("\"Create\"");
+    Wait("#DungeonPrepPanel");
+    ChooseHero(0);
+    const int64_t lobbyId = Home().LobbyId;
+    const auto partner = World::Provide(std::make_unique<Partner>(Realm(), lobbyId)).Account;
+    WaitUntil([&] { return Text("#Player2").ends_with(" - READY"); });
+    Tap("#StartButton");
+    FightAndGoHome();
+
+    Wait("#DungeonPrepPanel");
+    EXPECT_EQ(Home().LobbyId, lobbyId);
+    WaitUntil([&] { return Text("#Player2").ends_with(" - READY"); });
+    EXPECT_TRUE(Text("#Player1").ends_with(" - NOT READY"));
+    EXPECT_EQ(Find("#ActiveHeroes").ChildCount(), 4);
+    EXPECT_EQ(Account->GetStoryComplete("1-15"), partner->GetStoryComplete("1-15"));
+    EXPECT_GT(Account->GetStoryComplete("1-15"), 0);
+}
+
+}  // namespace
+}  // namespace game
