@@ -1,0 +1,182 @@
+#include "model/messages/progress_messages.h"
+#include "model/messages/session_messages.h"
+#include "model/messages/store_messages.h"
+#include "screens/campaign/tutorial/tutorial_bubble.h"
+#include "screens/campaign/tutorial/tutorial_manager.h"
+#include "standin/accounts/collection.h"
+#include "standin/accounts/new_account.h"
+#include "tests/fixtures/journey_test.h"
+
+namespace game {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+/// Adds what a player does when Belle speaks.
+template <class Base>
+class Guided : public Base {
+protected:
+    void SkipDialogue() { this->Tap("#DialogAnimator/SkipBtn"); }
+
+    /// The name of the running overlay, or nothing.
+    static std::string Overlay() {
+        const TutorialBubble* step = Base::Home().TutorialManager->Current();
+        return step ? EnumName(step->GetNode().FindInParents<TutorialBubbleHolder>()->Type) : "";
+    }
+
+    /// Follows the overlay to its end. Every step must point at something that is on screen.
+    void Follow(const std::string& tutorial) {
+        this->WaitUntil([&] { return Overlay() == tutorial; });
+        while (Overlay() == tutorial) {
+            const TutorialBubble* step = Base::Home().TutorialManager->Current();
+            this->ExpectNoLayoutFaults();
+            ASSERT_TRUE(step->Arrow->IsActive()) << this->Texts("#TutorialManager/Speech").back();
+            this->Tap(step->ClearFlag ? "#TutorialManager/ClearFlag" : "#TutorialManager/Window");
+            ASSERT_NE(Base::Home().TutorialManager->Current(), step);
+        }
+    }
+};
+
+class HomeTutorialsTest : public Guided<GameTest> {
+protected:
+    /// The tutorials that the client has saved since this was last asked.
+    Strings Saved() {
+        Strings keys;
+        for (const auto& save : Sent<TutorialSaveModel>()) keys.push_back(save.Key);
+        Server().ForgetSent();
+        return keys;
+    }
+};
+
+TEST_F(HomeTutorialsTest, TheChainStartsTheFirstIntroductionThatIsDue) {
+    struct Case {
+        int32_t Level;
+        std::vector<const char*> Undone;
+        std::function<void(Player&)> Change;
+        std::string Overlay;
+        Strings SavedAtOnce, SavedByDialogue, SavedByOverlay;
+    };
+    const auto noTicket = [](Player& player) { player.HeroTicket = 0; };
+    const auto noEquipment = [](Player& player) { player.EquipmentCollection = nullptr; };
+    const auto noGem = [](Player& player) { player.BasicCurrencyCollection.Clear(); };
+    const Case cases[] = {
+        {9, {"FirstHeroPurchase", "FirstHunt"}, {}, "FirstHeroPurchase", {}, {}, {"FirstHeroPurchase"}},
+        {4, {"FirstHeroPurchase", "FirstHero", "FirstHunt"}, noTicket},
+        {5, {"FirstHeroPurchase", "FirstHero", "FirstHunt"}, noTicket, "FirstHunt", {"FirstHunt"}},
+        {3, {"FirstHero"}},
+        {4, {"FirstHero"}, {}, "FirstHero", {"FirstHero"}},
+        {9, {"FirstHero", "FirstHunt"}, noEquipment},
+        {9, {"FirstHero", "FirstHunt", "FirstCardFuse"}, {}, "FirstHunt", {"FirstHero", "FirstHunt"}},
+        {7, {"FirstCardFuse"}},
+        {8, {"FirstCardFuse"}, {}, "FirstCardFuse", {"FirstCardFuse"}},
+        {9, {"FirstEquipFuse"}},
+        {10, {"FirstEquipFuse"}, noGem},
+        {10, {"FirstEquipFuse"}, {}, "FirstEquipFuse", {}, {"FirstEquipFuse"}}};
+
+    MainScreenManager& home = OpenHome();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        home.Player = Make<Player>(*Account);
+        home.Player->Level = each.Level;
+        for (const char* tutorial : each.Undone) home.Player->TutorialTracker[tutorial] = false;
+        if (each.Change) each.Change(*home.Player);
+
+        home.CheckForMainScreenTutorialEvents();
+        RunFrames();
+        EXPECT_EQ(Saved(), each.SavedAtOnce);
+        if (IsVisible("#DialogAnimator")) SkipDialogue();
+        EXPECT_EQ(Saved(), each.SavedByDialogue);
+        EXPECT_EQ(Overlay(), each.Overlay);
+        if (!Overlay().empty()) Tap("#TutorialManager/SkipBtn");
+        EXPECT_EQ(Saved(), each.SavedByOverlay);
+    }
+}
+
+TEST_F(HomeTutorialsTest, ClosingAnyOfThesePanelsRunsTheChain) {
+    MainScreenManager& home = OpenHome();
+    for (const char* button :
+         {"QuestBtn", "FuseBtn", "MailBtn", "DecksBtn", "HeroesBtn", "CardStoreBtn", "StoryBtn", "AdventureBtn"}) {
+        Tap(fmt::format("#Hud/{}", button));
+        home.Player->TutorialTracker["FirstHero"] = false;
+        Tap("#Panels/ExitBtn");
+        ASSERT_EQ(Overlay(), "FirstHero") << button;
+        Tap("#TutorialManager/SkipBtn");
+    }
+}
+
+TEST_F(HomeTutorialsTest, TheActionsThatNoStepUsesWorkTheirControlsToo) {
+    MainScreenManager& home = OpenHome();
+    const auto run = [&](std::initializer_list<const char*> actions) {
+        for (const char* action : actions) {
+            MainScreenTutorialEventHandler(action).Run(home);
+            RunFrames(2);
+        }
+    };
+    run({"TapQuestsBtn", "TapAdventureQuests", "ClaimFirstQuest"});
+    const int32_t claimed = LastSent<QuestCompleteModel>().QuestId;
+    EXPECT_EQ(Account->CompleteQuests.Find([&](const auto& quest) { return quest->Identifier == claimed; })->Type,
+              QuestType::Adventure);
+    run({"AdventureBtn", "Chapter1Btn", "Chapter1Area2Btn"});
+    EXPECT_TRUE(IsVisible("#BattlePrepPanel"));
+    run({"EquipmentFuseBtn"});
+    EXPECT_TRUE(IsVisible("#EquipmentFusePanel"));
+    run({"SetDeck"});
+    const Strings deck = Texts("#DecksPanel");
+    run({"TapAutoFillCardDeck"});
+    EXPECT_NE(Texts("#DecksPanel"), deck);
+    run({"TapStoreBtn", "TapHeroPurchaseNavigator", "TapCardPacks", "BuyCards"});
+    EXPECT_EQ(Sent<PurchaseCardPackModel>().size(), 1);
+}
+
+using HomeTutorialsJourney = Guided<JourneyTest>;
+
+TEST_F(HomeTutorialsJourney, ANewPlayerTakesANameBuysAHeroAndEquipsOne) {
+    const Shared<Player> player = standin::MakeNewPlayer();
+    player->IterateStoryComplete("1-1");
+    player->IterateCutsceneComplete("1-1.4");
+    player->HeroTicket = 1;
+    player->Level = 4;
+    standin::GiveEquipment(*player, 1, ColorLevel::White);
+    const int32_t heroes = player->HeroCollection.Count();
+    GetsLoginRewards = true;
+    OpenHome(player);
+
+    Tap("#DailyLoginPanel/Number");
+    Tap("#NewPlayerLoginPanel/Number");
+    Wait("#NameSelectionPanel");
+    Type("Rowan");
+    Tap("#Submit");
+    Tap("#MailBtn");
+    Tap("#MailPanel/ExitBtn");
+    SkipDialogue();
+    Follow("FirstHeroPurchase");
+    Tap("#PurchaseHeroPanel/Purchase");
+    SkipDialogue();
+    WaitUntil([&] { return Home().Player->HeroTicket == 0; });
+    EXPECT_EQ(Account->PlayerName, "Rowan");
+    EXPECT_EQ(Account->HeroCollection.Count(), heroes + 1);
+    EXPECT_TRUE(Account->GetTutorialComplete("FirstHeroPurchase"));
+
+    Tap("#MailBtn");
+    Tap("#MailPanel/ExitBtn");
+    Follow("FirstHero");
+    Follow("ExplainStats");
+    EXPECT_TRUE(Account->EquipmentCollection.empty());
+}
+
+TEST_F(HomeTutorialsJourney, HuntsFusionAndGemsAreIntroducedOneAfterAnother) {
+    const Shared<Player> player = standin::MakeVeteran(0);
+    const Strings tutorials{"FirstHunt", "FirstCardFuse", "FirstEquipFuse"};
+    for (const std::string& tutorial : tutorials) player->TutorialTracker[tutorial] = false;
+    OpenHome(player);
+    for (const std::string& tutorial : tutorials) {
+        SkipDialogue();
+        Follow(tutorial);
+        while (IsVisible("#Panels/ExitBtn")) Tap("#Panels/ExitBtn");
+        WaitUntil([&] { return Account->GetTutorialComplete(tutorial); });
+    }
+    EXPECT_FALSE(IsVisible("#DialogAnimator"));
+}
+
+}  // namespace
+}  // namespace game
