@@ -4,7 +4,10 @@
 #include "core/scenes/scene_loader.h"
 #include "core/state/globals.h"
 #include "core/state/resource_consts.h"
+#include "engine/render3d/scenery/scenery.h"
+#include "engine/scene/scenes.h"
 #include "model/messages/messages.h"
+#include "model/records/deck.h"
 #include "tests/fixtures/journey_test.h"
 
 namespace game {
@@ -60,6 +63,21 @@ TEST_F(LoadingTest, AServerThatIsLostOrSilentEndsInTheDialog) {
     Wait("\"Reconnect\"", 61);
 }
 
+TEST_F(LoadingTest, EveryBackgroundCanBeBuilt) {
+    ConnectFor(ClientServerType::Main);
+    const SceneLoader& loader = *FindInWorld<SceneLoader>();
+    for (const std::string& key : loader.Backgrounds) {
+        loader.Background->DestroyChildren();
+        EXPECT_EQ(Instantiate(key, *loader.Background).FindAll<Scenery>().size(), 1u) << key;
+        Run(0.1f);
+    }
+}
+
+TEST_F(HomeTest, WithNoConnectionItGoesBackToTheStart) {
+    World::Get<Scenes>().Load("MainScene");
+    WaitUntil([] { return ActiveScene() == "GameStart"; });
+}
+
 TEST_F(HomeTest, ShowsTheAccountAndItsBadges) {
     Account->PlayerName = "<b>Rowan";
     Account->Gold = 1234567;
@@ -68,6 +86,8 @@ TEST_F(HomeTest, ShowsTheAccountAndItsBadges) {
     Account->HeroTicket = 1;
     Account->MailList = nullptr;
     Account->MissionCollection = nullptr;
+    Account->EventList = nullptr;
+    for (const auto& deck : Account->Decks) deck->Heroes = nullptr;
     OpenHome();
     EXPECT_EQ(Text("#Hud/PlayerName"), "<b>Rowan");
     EXPECT_EQ(Text("#Hud/Gold"), "1,234,567");
@@ -154,7 +174,6 @@ TEST_F(HomeTest, ALostConnectionCannotBeDismissed) {
     OpenHome();
     Receive(ConnectionStateModel{.IsConnected = false});
     Run(0.3f);
-    Drag("#AnnouncementPanel/Data", 0, 0);
     Home().AnnouncementPanel->GetNode().Get<PointerHandler>().OnPointerClick({});
     EXPECT_EQ(Text("#AnnouncementPanel/Data"), Timeout + "\nMessage: Peer Disconnected");
 }

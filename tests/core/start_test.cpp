@@ -1,4 +1,6 @@
 #include "core/audio/audio_manager.h"
+#include "core/diagnostics/exception_logger.h"
+#include "core/helpers/text.h"
 #include "core/scenes/scene_loader.h"
 #include "core/start/servers/developer_forms.h"
 #include "core/start/start_game_manager_v2.h"
@@ -122,7 +124,8 @@ TEST_F(StartTest, AGuestWhoIsRefusedMayTryAgain) {
     Tap("#GuestLogin");
     EXPECT_TRUE(IsVisible("#LoadingScreen"));
     const LoginModel request = Login().Sent<LoginModel>().at(0);
-    EXPECT_EQ(std::tuple(request.Auth.Text(), request.LoginType, request.VersionCode), std::tuple(DeviceId() + "3", 1, 56));
+    EXPECT_EQ(std::tuple(request.Auth.Text(), request.LoginType, request.VersionCode),
+              std::tuple(DeviceId() + "3", 1, 56));
     Say(LoginModel{});
     EXPECT_EQ(Dialog(), "Server could not Authenticate");
 
@@ -258,7 +261,8 @@ TEST_F(StartTest, AFailedDownloadDoesNotGoOn) {
     Web.Answers["http://host.test/manifest.json"] = {
         200, R"({"Files":[{"Name":"a.xml","Labels":["download"],"Size":3145727,"Sha256":"00"}]})"};
     Open();
-    EXPECT_EQ(Dialog(), "You need to download 2mb of content to play Dunmarrow. Make sure you're using wifi before you begin!");
+    EXPECT_EQ(Dialog(),
+              "You need to download 2mb of content to play Dunmarrow. Make sure you're using wifi before you begin!");
     Web.Requests.clear();
     Tap("#Ok");
     Wait("\"Reconnect\"");
@@ -309,6 +313,13 @@ TEST_P(StartJourney, FromAColdStartToHomeAndBackWithTheSavedMethod) {
     Tap("#StartBtn");
     WaitForHome();
     EXPECT_EQ(Home().Player->PlayerId, playerId);
+
+    // Bug reports upload the log.
+    for (const RichText& line : World::Get<ExceptionLogger>().GetQueue()) {
+        for (const std::string& secret : {Globals::Get().Token.Text(), World::Get<Device>().UniqueIdentifier()}) {
+            EXPECT_FALSE(Contains(line.PlainText(), secret)) << line.PlainText();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, StartJourney, testing::Values(standin::Protocol::Udp, standin::Protocol::Tcp));
@@ -319,7 +330,8 @@ TEST_F(JourneyTest, TheEarlierStartSceneSignsInButHasNoConfigurationToGoOnWith) 
     World::Get<Device>().SystemMemoryMb = 1500;
     AddContent(fmt::format(R"(<Scene key="Earlier" component="StartGameManager" LoginPort="{}">
                                 <EarlierStartScreen/>
-                              </Scene>)", Realm().Login.Port()));
+                              </Scene>)",
+                           Realm().Login.Port()));
     World::Get<Scenes>().Load("Earlier");
     Wait("\"Status: Connected\"", 300);
     EXPECT_EQ(Prefs::Quality.Get(), 1);

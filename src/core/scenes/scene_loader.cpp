@@ -66,7 +66,7 @@ void SceneLoader::WireFields(Wirer& wirer) {
 void SceneLoader::OnCreate() {
     World::Current().TargetFrameRate = 20;
     World::Current().TimeScale = 1;
-    Background->SetPicture(AnyOf(Backgrounds));
+    Instantiate(AnyOf(Backgrounds), *Background);
     LoadingTip->SetRichText(Translate::Rich(Markup::Trusted(AnyOf(LoadingTips))));
 }
 

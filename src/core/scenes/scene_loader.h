@@ -25,12 +25,12 @@ public:
     void Stop();
 
     Handle<game::NetworkPersistor> NetworkPersistor;
-    Handle<Image> Background;
+    Handle<Node> Background;
     Handle<FillBar> ProgressBar;
     Handle<game::AnnouncementPanel> AnnouncementPanel;
     Handle<Label> LoadingTip;
     void WireFields(Wirer& wirer);
-    /// Picture keys.
+    /// Layout keys; one is built under `Background`.
     std::vector<std::string> Backgrounds;
     CONFIGURED(Backgrounds)
 

@@ -9,6 +9,7 @@
 #include "engine/audio/recipe.h"
 #include "engine/audio/synthesiser.h"
 #include "engine/platform/log.h"
+#include "engine/platform/shared_library.h"
 
 namespace engine {
 namespace {
@@ -19,20 +20,45 @@ constexpr int BufferSamples = 768;
 /// Long enough to take the click out of a cut.
 constexpr int FadeMilliseconds = 40;
 
+/// What is used of SDL2_mixer.
+struct MixerLibrary : SharedLibrary {
+    MixerLibrary() : SharedLibrary("libSDL2_mixer-2.0.so.0") {}
+
+    IMPORTED(Mix_AllocateChannels);
+    IMPORTED(Mix_CloseAudio);
+    IMPORTED(Mix_FadeOutChannel);
+    IMPORTED(Mix_HaltChannel);
+    IMPORTED(Mix_OpenAudioDevice);
+    IMPORTED(Mix_PlayChannel);
+    IMPORTED(Mix_Playing);
+    IMPORTED(Mix_Quit);
+    IMPORTED(Mix_Volume);
+};
+
+const MixerLibrary& Mixer() {
+    static const MixerLibrary library;
+    return library;
+}
+
 template <class T>
 bool IsReady(const std::future<T>& future) {
     return future.valid() && future.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
 }
 
 bool OpenDevice() {
+    try {
+        Mixer();
+    } catch (const std::runtime_error&) {
+        return false;
+    }
     // SDL frees a thread's error text only for the threads that it started itself.
     const ScopeExit cleanUp{SDL_TLSCleanup};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferSamples, nullptr, 0) != 0) {
+    if (Mixer().Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferSamples, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(ChannelCount);
+    Mixer().Mix_AllocateChannels(ChannelCount);
     return true;
 }
 
@@ -50,8 +76,8 @@ Speaker::Speaker() = default;
 Speaker::~Speaker() {
     _stop.request_stop();
     if (_opening.valid() ? _opening.get() : _isOpen.value_or(false)) {
-        Mix_CloseAudio();
-        Mix_Quit();
+        Mixer().Mix_CloseAudio();
+        Mixer().Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -98,10 +124,10 @@ bool Speaker::Follow(Playing& playing) {
     const int volume = static_cast<int>(std::lround(voice.Gain * MIX_MAX_VOLUME));
     if (playing.Channel >= 0) {
         if (!voice.IsOver) {
-            Mix_Volume(playing.Channel, volume);
-        } else if (!voice.HasRunOut && Mix_FadeOutChannel(playing.Channel, FadeMilliseconds) == 0) {
+            Mixer().Mix_Volume(playing.Channel, volume);
+        } else if (!voice.HasRunOut && Mixer().Mix_FadeOutChannel(playing.Channel, FadeMilliseconds) == 0) {
             // The mixer refuses to fade a channel that is already silent.
-            Mix_HaltChannel(playing.Channel);
+            Mixer().Mix_HaltChannel(playing.Channel);
         }
         return !voice.IsOver;
     }
@@ -112,14 +138,15 @@ bool Speaker::Follow(Playing& playing) {
     if (sound.Samples.empty()) return true;
     playing.Channel = FreeChannel();
     if (playing.Channel < 0) return true;
-    Mix_Volume(playing.Channel, volume);
-    Mix_PlayChannel(playing.Channel, &sound.Chunk, voice.Loops ? -1 : 0);
+    Mixer().Mix_Volume(playing.Channel, volume);
+    Mixer().Mix_PlayChannel(playing.Channel, &sound.Chunk, voice.Loops ? -1 : 0);
     return true;
 }
 
 int Speaker::FreeChannel() const {
     for (int channel = 0; channel < ChannelCount; ++channel) {
-        if (!Mix_Playing(channel) && std::ranges::count(_playing, channel, &Playing::Channel) == 0) return channel;
+        if (!Mixer().Mix_Playing(channel) && std::ranges::count(_playing, channel, &Playing::Channel) == 0)
+            return channel;
     }
     return -1;
 }

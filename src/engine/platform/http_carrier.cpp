@@ -5,6 +5,7 @@
 #include <list>
 
 #include "engine/platform/http.h"
+#include "engine/platform/shared_library.h"
 
 namespace engine {
 namespace {
@@ -13,39 +14,67 @@ constexpr long SilenceSeconds = 20;
 constexpr long MostRedirects = 5;
 constexpr int PollMilliseconds = 1000;
 
+/// What is used of libcurl.
+struct CurlLibrary : SharedLibrary {
+    CurlLibrary() : SharedLibrary("libcurl.so.4") {}
+
+    IMPORTED(curl_easy_cleanup);
+    IMPORTED(curl_easy_getinfo);
+    IMPORTED(curl_easy_init);
+    IMPORTED(curl_easy_setopt);
+    IMPORTED(curl_easy_strerror);
+    IMPORTED(curl_global_cleanup);
+    IMPORTED(curl_global_init);
+    IMPORTED(curl_multi_add_handle);
+    IMPORTED(curl_multi_cleanup);
+    IMPORTED(curl_multi_info_read);
+    IMPORTED(curl_multi_init);
+    IMPORTED(curl_multi_perform);
+    IMPORTED(curl_multi_poll);
+    IMPORTED(curl_multi_remove_handle);
+    IMPORTED(curl_multi_wakeup);
+    IMPORTED(curl_slist_append);
+    IMPORTED(curl_slist_free_all);
+};
+
+const CurlLibrary& Curl() {
+    static const CurlLibrary library;
+    return library;
+}
+
 /// A transfer, for as long as libcurl has it.
 class Exchange {
 public:
     Exchange(CURLM* multi, std::shared_ptr<HttpTransfer> transfer) : _multi(multi), _transfer(std::move(transfer)) {
         const HttpRequest& request = _transfer->Request;
-        curl_easy_setopt(_easy, CURLOPT_URL, request.Url.c_str());
-        curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
-        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, _transfer.get());
-        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Receive);
-        curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(_easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT, SilenceSeconds);
-        curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, SilenceSeconds);
-        curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Curl().curl_easy_setopt(_easy, CURLOPT_URL, request.Url.c_str());
+        Curl().curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
+        Curl().curl_easy_setopt(_easy, CURLOPT_WRITEDATA, _transfer.get());
+        Curl().curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Receive);
+        Curl().curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+        Curl().curl_easy_setopt(_easy, CURLOPT_ACCEPT_ENCODING, "");
+        Curl().curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT, SilenceSeconds);
+        Curl().curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, SilenceSeconds);
+        Curl().curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
         // Leaving the game must not wait for a name lookup that hangs.
-        curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
+        Curl().curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
         if (request.JsonBody.empty()) {
-            curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MostRedirects);
-            curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                             request.Url.starts_with("https") ? "https" : "http,https");
+            Curl().curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+            Curl().curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MostRedirects);
+            Curl().curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                                    request.Url.starts_with("https") ? "https" : "http,https");
         } else {
-            _headers = curl_slist_append(nullptr, "Content-Type: application/json");
-            curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
-            curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, request.JsonBody.c_str());
+            _headers = Curl().curl_slist_append(nullptr, "Content-Type: application/json");
+            Curl().curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
+            Curl().curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, request.JsonBody.c_str());
         }
-        if (curl_multi_add_handle(_multi, _easy) != CURLM_OK) Finish(CURLE_FAILED_INIT);
+        if (Curl().curl_multi_add_handle(_multi, _easy) != CURLM_OK) Finish(CURLE_FAILED_INIT);
     }
 
     ~Exchange() {
-        curl_multi_remove_handle(_multi, _easy);
-        curl_easy_cleanup(_easy);
-        curl_slist_free_all(_headers);
+        Curl().curl_multi_remove_handle(_multi, _easy);
+        Curl().curl_easy_cleanup(_easy);
+        Curl().curl_slist_free_all(_headers);
     }
 
     Exchange(const Exchange&) = delete;
@@ -57,10 +86,11 @@ public:
         HttpResponse& response = _transfer->Response;
         if (result == CURLE_OK) {
             long status = 0;
-            curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+            Curl().curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
             response.Status = static_cast<int>(status);
         } else {
-            response = {.Error = result == CURLE_WRITE_ERROR ? "the answer is too long" : curl_easy_strerror(result)};
+            response = {.Error =
+                            result == CURLE_WRITE_ERROR ? "the answer is too long" : Curl().curl_easy_strerror(result)};
         }
         _transfer->IsDone = true;
     }
@@ -76,29 +106,33 @@ private:
 
     CURLM* _multi;
     std::shared_ptr<HttpTransfer> _transfer;
-    CURL* _easy = curl_easy_init();
+    CURL* _easy = Curl().curl_easy_init();
     curl_slist* _headers = nullptr;
 };
 
 void Advance(CURLM* multi) {
     int remaining = 0;
-    curl_multi_perform(multi, &remaining);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+    Curl().curl_multi_perform(multi, &remaining);
+    while (const CURLMsg* message = Curl().curl_multi_info_read(multi, &remaining)) {
         Exchange* exchange = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
+        Curl().curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
         exchange->Finish(message->data.result);
     }
 }
 
 }  // namespace
 
-HttpCarrier::HttpCarrier() : _thread([this] { Run(); }) {}
+HttpCarrier::HttpCarrier() {
+    // A missing library throws here, where there is someone to catch it.
+    Curl();
+    _thread = std::thread{[this] { Run(); }};
+}
 
 HttpCarrier::~HttpCarrier() {
     {
         const std::scoped_lock lock{_mutex};
         _isEnding = true;
-        if (_multi) curl_multi_wakeup(_multi);
+        if (_multi) Curl().curl_multi_wakeup(_multi);
     }
     _thread.join();
 }
@@ -106,12 +140,12 @@ HttpCarrier::~HttpCarrier() {
 void HttpCarrier::Add(std::shared_ptr<HttpTransfer> transfer) {
     const std::scoped_lock lock{_mutex};
     _added.push_back(std::move(transfer));
-    if (_multi) curl_multi_wakeup(_multi);
+    if (_multi) Curl().curl_multi_wakeup(_multi);
 }
 
 void HttpCarrier::Run() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURLM* multi = curl_multi_init();
+    Curl().curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURLM* multi = Curl().curl_multi_init();
     std::list<Exchange> exchanges;
     while (true) {
         {
@@ -122,11 +156,11 @@ void HttpCarrier::Run() {
         }
         Advance(multi);
         exchanges.remove_if([](const Exchange& exchange) { return exchange.IsOver(); });
-        curl_multi_poll(multi, nullptr, 0, PollMilliseconds, nullptr);
+        Curl().curl_multi_poll(multi, nullptr, 0, PollMilliseconds, nullptr);
     }
     exchanges.clear();
-    curl_multi_cleanup(multi);
-    curl_global_cleanup();
+    Curl().curl_multi_cleanup(multi);
+    Curl().curl_global_cleanup();
 }
 
 }  // namespace engine

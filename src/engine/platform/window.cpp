@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <link.h>
 
+#include <cstdlib>
+
 #include "engine/platform/device.h"
 #include "engine/platform/input_translator.h"
 #include "engine/platform/options.h"
@@ -15,6 +17,11 @@
 /// The D-Bus library leaks when SDL looks for the desktop's bus on a display that has none.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
+}
+
+/// It would also fork to launch a bus, and that child hangs if another thread was inside the sanitizer's allocator.
+[[gnu::constructor]] static void LaunchNoBus() {
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 #endif
 

@@ -12,6 +12,11 @@ void ShowIfPresent(const Handle<Label>& label, std::string text) {
     if (label) label->SetText(std::move(text));
 }
 
+/// The start of the next Monday.
+DateTime GetWeekReset(DateTime today) {
+    return today.AddDays(today.DayOfWeek() == 0 ? 1 : 8 - today.DayOfWeek());
+}
+
 }  // namespace
 
 void PlayerResources::SetResources(const Player& player) const {
@@ -33,7 +38,7 @@ void PlayerResources::SetResources(int32_t stamina, int32_t cap) const {
 DateTime DailyCountdownTimer::GetNextReset(game::ResetType type, DateTime now) {
     const DateTime today = now.Date();
     switch (type) {
-        case ResetType::Week: return today.AddDays(now.DayOfWeek() == 0 ? 1 : 8 - now.DayOfWeek());
+        case ResetType::Week: return GetWeekReset(today);
         case ResetType::Month: {
             // The start of the month's last day; on that day itself, of the next month's.
             const DateTime tomorrow = today.AddDays(1);
