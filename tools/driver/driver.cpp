@@ -53,10 +53,12 @@ std::optional<Vec2> FindOpenPoint(std::string_view target) {
 
 [[noreturn]] void FailToPress(std::string_view target) {
     const Sightings sightings;
-    for (const Sighting& match : sightings.Matches(target)) {
+    const std::vector<Sighting> matches = sightings.Matches(target);
+    for (const Sighting& match : matches) {
         const Node* cover = sightings.CoverAt(match, match.Area.Center());
         if (cover) throw DriverError(fmt::format("{} is covered by {}", target, cover->Path()));
     }
+    if (!matches.empty()) throw DriverError(fmt::format("{} lets every press through", target));
     FailShowingScreen(fmt::format("{} is not visible", target));
 }
 

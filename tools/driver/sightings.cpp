@@ -8,6 +8,7 @@
 #include "engine/render3d/view/collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pointer.h"
 #include "tools/driver/driver.h"
 
 namespace engine {
@@ -45,6 +46,15 @@ bool HasPath(const Node& node, std::string_view path) {
         if (HasPath(*above, path.substr(0, slash))) return true;
     }
     return false;
+}
+
+/// Whether the press would go past the control that the node is, or is a part of.
+bool MissesControl(const Node& node, Vec2 point) {
+    const Node* control = &node;
+    while (control && !(control->Find<Box>() && !HandlersOn(*control).empty())) control = control->Parent();
+    if (!control) return false;
+    const Box* hit = World::Get<Canvas>().HitTest(point);
+    return !hit || !hit->GetNode().IsWithin(*control);
 }
 
 }  // namespace
@@ -104,7 +114,7 @@ std::optional<Vec2> Sightings::OpenPoint(const Sighting& sighting) const {
     for (const float y : {0.5f, 0.25f, 0.75f, 0.03f, 0.97f}) {
         for (const float x : {0.5f, 0.25f, 0.75f, 0.03f, 0.97f}) {
             const Vec2 point = sighting.Area.Origin() + sighting.Area.Size() * Vec2{x, y};
-            if (!CoverAt(sighting, point)) return point;
+            if (!CoverAt(sighting, point) && !MissesControl(*sighting.Seen, point)) return point;
         }
     }
     return std::nullopt;

@@ -27,7 +27,7 @@ public:
     const std::vector<Sighting>& All() const { return _all; }
     /// What a target names: with `@N` one match at most. Throws `DriverError` if it is not well formed.
     std::vector<Sighting> Matches(std::string_view target) const;
-    /// Where to press, in interface units; nothing if it is covered all over.
+    /// Where to press, in interface units; nothing if it is covered all over, or is a control that no press reaches.
     std::optional<Vec2> OpenPoint(const Sighting& sighting) const;
     /// What a press on that point of the sighting would land on instead of it; null if nothing is in the way.
     const Node* CoverAt(const Sighting& sighting, Vec2 point) const;

@@ -6,11 +6,15 @@
 
 #include "model/records/hero.h"
 #include "model/records/player_skill_tree.h"
+#include "model/rules/constants.h"
 
 namespace model {
 namespace {
 
-constexpr std::array GradeValues{25000, 50000, 100000, 250000, 1000000};
+using GemCosts = Constants::GemCosts;
+
+constexpr std::array GradeValues{GemCosts::Grade1EquipCost, GemCosts::Grade2EquipCost, GemCosts::Grade3EquipCost,
+                                 GemCosts::Grade4EquipCost, GemCosts::Grade5EquipCost};
 
 int32_t GradeValue(int32_t grade, const char* error) {
     if (grade < 0 || grade >= std::ssize(GradeValues)) throw std::invalid_argument(error);

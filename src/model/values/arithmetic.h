@@ -6,20 +6,6 @@
 // Arithmetic that is defined for every value a peer can send.
 namespace model {
 
-/// The low 32 bits, as the servers' integers overflow.
-constexpr int32_t Wrap(int64_t value) {
-    return static_cast<int32_t>(value);
-}
-constexpr int32_t WrapAdd(int32_t a, int32_t b) {
-    return Wrap(int64_t{a} + b);
-}
-constexpr int32_t WrapSubtract(int32_t a, int32_t b) {
-    return Wrap(int64_t{a} - b);
-}
-constexpr int32_t WrapMultiply(int32_t a, int32_t b) {
-    return Wrap(int64_t{a} * b);
-}
-
 /// The nearest 32-bit value.
 constexpr int32_t Saturate(int64_t value) {
     constexpr int32_t lowest = std::numeric_limits<int32_t>::min();
@@ -34,11 +20,6 @@ constexpr int32_t SaturatingSubtract(int32_t a, int32_t b) {
 }
 constexpr int32_t SaturatingMultiply(int32_t a, int32_t b) {
     return Saturate(int64_t{a} * b);
-}
-
-/// Truncates toward zero; a zero divisor gives 0.
-constexpr int32_t Divide(int32_t dividend, int32_t divisor) {
-    return divisor == 0 ? 0 : Saturate(int64_t{dividend} / divisor);
 }
 
 /// Truncates toward zero and saturates; not-a-number gives 0.

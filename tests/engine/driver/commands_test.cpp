@@ -61,6 +61,13 @@ TEST_F(Commands, ACoveredControlCannotBeTapped) {
     EXPECT_EQ(Clicks.front(), "Dialog");
 }
 
+TEST_F(Commands, AControlThatLetsPressesThroughCannotBeTapped) {
+    Named("Left").Get<Box>().SetBlocks(false);
+    for (const char* line : {"tap #Left/Buy", R"(tap "Buy"@0)"}) EXPECT_THAT(Ask(line), Refusal("through")) << line;
+    EXPECT_EQ(Ask(R"(tap "Buy")"), done);
+    EXPECT_THAT(Clicks, ElementsAre("Right"));
+}
+
 TEST_F(Commands, HoldsDragsAndWaitsTakeTheirTimeAndDistance) {
     Resize(1920, 1080);
     auto& pad = Named("Pad").Get<PointerEvents>();

@@ -66,6 +66,26 @@ TEST_F(ControlsTest, AButtonKeepsTheLayoutsActionsWhenCodeRewiresIt) {
     EXPECT_EQ(root.Get<Quitter>().Quits, 1);
 }
 
+TEST_F(ControlsTest, AButtonMayRewireItselfAndDestroyItsPanelWhileItRuns) {
+    const Handle<Node> panel = Show(R"(<Column><Button id="Go" text="Go"/></Column>)");
+    const Handle<Button> button = The<Button>("#Go");
+    // Each action reads what it captured after the step that could have freed it.
+    button->SetAction(*button, [&, first = std::string(64, 'a')] {
+        button->SetAction(*button, [&, second = std::string(64, 'b')] {
+            panel->Destroy();
+            button->SetText("Going");
+            Heard.push_back(second.substr(0, 1));
+        });
+        Heard.push_back(first.substr(0, 1));
+    });
+    Tap("#Go");
+    EXPECT_THAT(TakeHeard(), ElementsAre("a"));
+    Tap("#Go");
+    EXPECT_THAT(TakeHeard(), ElementsAre("b"));
+    EXPECT_FALSE(panel);
+    EXPECT_ANY_THROW(button->Click());
+}
+
 TEST_F(ControlsTest, APressThatLeavesIsCancelledOrLosesItsButtonIsNoClick) {
     Node& root = Show(R"(<Box><Button id="Go" size="100"/></Box>)");
     auto& button = The<Button>("#Go");

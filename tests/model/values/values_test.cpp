@@ -72,7 +72,10 @@ TEST(Values, EnumsKnowTheirNames) {
     EXPECT_THAT(EnumValues<Sparse>(), ElementsAre(Sparse::First, Sparse::Tenth, Sparse::Eleventh, Sparse::Negative));
     EXPECT_EQ(EnumName(Sparse::Eleventh), "Eleventh");
     EXPECT_EQ(EnumName(static_cast<Sparse>(3)), "3");
-    EXPECT_EQ(EnumName(Bits::Middle | Bits::High), "Middle, High");
+    auto bits = Bits::Middle;
+    bits |= Bits::High;
+    EXPECT_EQ(EnumName(bits), "Middle, High");
+    EXPECT_FALSE(HasFlag(bits, Bits::Low | Bits::Middle));
     EXPECT_EQ(EnumName(static_cast<Bits>(5)), "5");
     EXPECT_EQ(ParseEnum<Sparse>("Tenth"), Sparse::Tenth);
     EXPECT_EQ(ParseEnum<Sparse>("Tent"), std::nullopt);
@@ -81,10 +84,8 @@ TEST(Values, EnumsKnowTheirNames) {
 TEST(Arithmetic, IsDefinedAtTheExtremes) {
     EXPECT_EQ(PercentOf(29, 100), 28);
     EXPECT_EQ(PercentOf(Highest, Lowest), Lowest);
-    EXPECT_EQ(WrapAdd(Highest, 1), Lowest);
+    EXPECT_EQ(SaturatingSubtract(0, Lowest), Highest);
     EXPECT_EQ(SaturatingMultiply(Lowest, Lowest), Highest);
-    EXPECT_EQ(Divide(Lowest, -1), Highest);
-    EXPECT_EQ(Divide(1, 0), 0);
     EXPECT_EQ(Truncate(std::nan("")), 0);
     EXPECT_EQ(RoundToEven(2.5), 2);
     EXPECT_EQ(RoundToEven(3.5), 4);
