@@ -3,6 +3,7 @@
 #include "core/home/main_screen_manager.h"
 #include "core/panels/notification_panel.h"
 #include "core/translation/translate.h"
+#include "model/values/arithmetic.h"
 #include "screens/heroes/blacksmith/blacksmith_panel.h"
 #include "screens/heroes/blacksmith/equipment_fuse_panel.h"
 #include "screens/heroes/blacksmith/fuse_panel.h"
@@ -56,8 +57,8 @@ void CombineEquipmentEvent::OnHome(const Model& reply, const Sender&, MainScreen
 void ReforgeEquipmentEvent::OnHome(const Model& reply, const Sender&, MainScreenManager& manager) {
     manager.SetLoadingScreen(false);
     Player& player = *manager.Player;
-    player.AddBasicCurrency(BasicCurrency::EquipmentFragment, -reply.FragmentCost);
-    player.Diamonds -= reply.DiamondCost;
+    player.AddBasicCurrency(BasicCurrency::EquipmentFragment, SaturatingSubtract(0, reply.FragmentCost));
+    player.Diamonds = SaturatingSubtract(player.Diamonds, reply.DiamondCost);
     manager.SetPlayer(manager.Player);
     if (reply.Result && ReplaceInInventory(player, reply.Result))
         manager.UiContainer->FusePanel->RefreshItem(reply.Result);
@@ -67,7 +68,7 @@ void GemFuseEvent::OnHome(const Model& reply, const Sender&, MainScreenManager& 
     manager.SetLoadingScreen(false);
     if (reply.Reward) manager.NotificationPanel->Show(Translate::String("NOTIFICATION"), "", {reply.Reward}, manager);
     if (!reply.Result.IsNull()) manager.Player->BasicCurrencyCollection = reply.Result;
-    manager.Player->Gold -= reply.GoldCost;
+    manager.Player->Gold = SaturatingSubtract(manager.Player->Gold, reply.GoldCost);
     manager.SetPlayer(manager.Player);
     const BlacksmithPanel& blacksmith = *manager.UiContainer->FusePanel;
     if (blacksmith.IsActive()) blacksmith.GemFusionPanel->Refresh(manager);

@@ -21,7 +21,7 @@ void DecksTabHolder::Show(MainScreenManager& manager, int32_t deckNumber) {
         tabs.push_back({.Title = std::to_string(number), .OnClick = [this](int index) { TabClick(index); }});
     }
     if (owned < mostDecks) tabs.push_back({.Title = "+", .OnClick = [this](int) { DeckAdd(); }, .IsButton = true});
-    Tabs->Show(tabs, deckNumber <= owned ? deckNumber - 1 : 0);
+    Tabs->Show(tabs, deckNumber >= 1 && deckNumber <= owned ? deckNumber - 1 : 0);
 }
 
 void DecksTabHolder::TabClick(int index) const {

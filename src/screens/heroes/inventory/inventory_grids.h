@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/values/arithmetic.h"
 #include "ui/cards/card_basic.h"
 
 namespace game {
@@ -56,7 +57,7 @@ public:
     int32_t GetPrice() const {
         int64_t price = 0;
         for (const auto& item : GetSellList()) price += item->GetSellPrice();
-        return static_cast<int32_t>(std::min<int64_t>(price, INT32_MAX));
+        return Saturate(price);
     }
 
     VirtualList& Cells() const { return GetNode().template Get<VirtualList>(); }

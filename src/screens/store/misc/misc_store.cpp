@@ -3,6 +3,7 @@
 #include "core/home/main_screen_manager.h"
 #include "core/panels/notification_panel.h"
 #include "core/translation/translate.h"
+#include "model/values/arithmetic.h"
 #include "screens/heroes/decks/decks_panel.h"
 #include "ui/navigation/image_button.h"
 #include "ui/prices/currency_holder.h"
@@ -162,7 +163,7 @@ void PurchaseAdditionalDecksEvent::OnHome(const Model& reply, const Sender&, Mai
     const Shared<Player> player = manager.Player;
     if (reply.NewDecksCount <= player->DeckCount) return;
     player->DeckCount = reply.NewDecksCount;
-    player->Diamonds -= DeckCost;
+    player->Diamonds = SaturatingSubtract(player->Diamonds, DeckCost);
     manager.SetPlayer(player);
     manager.UiContainer->DecksPanel->Show(manager);
     ShowStoreNotice(manager, "Additional deck has been purchased");
