@@ -1,6 +1,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/diagnostics/exception_logger.h"
 #include "core/helpers/text.h"
+#include "core/panels/announcement_panel.h"
 #include "core/scenes/scene_loader.h"
 #include "core/start/servers/developer_forms.h"
 #include "core/start/start_game_manager_v2.h"
@@ -348,6 +349,9 @@ TEST_F(JourneyTest, TheEarlierStartSceneSignsInButHasNoConfigurationToGoOnWith) 
 
     World::Get<Scenes>().Load("EarlierGameStart");
     Wait("#ServersBtn");
+    // Nothing listens on this scene's own port, and the dialog that says so would come between the taps below.
+    Wait("\"Reconnect\"", 300);
+    Find("#AnnouncementPanel").Get<AnnouncementPanel>().Close();
     Tap("#ServersBtn");
     Tap("#TestDevServerBtn");
     EXPECT_EQ(std::pair(Prefs::LoginServer.Get(), Prefs::LoginMethod.Get()), std::pair(-1, 0));
