@@ -1,5 +1,5 @@
 #include "battle/game_manager.h"
-#include "core/state/resource_consts.h"
+#include "battle/result/end_game_panel.h"
 #include "model/messages/messages.h"
 #include "model/transport/transport.h"
 #include "screens/campaign/lobby/dungeon_prep_panel.h"
@@ -15,10 +15,12 @@ namespace {
 
 using Status = MultiplayerChangePlayerStatus;
 
-/// A second client, without screens. It takes a seat in a lobby, is always ready, and fights on full auto.
+/// A second client, without screens. It takes a seat in a lobby, is always ready, and fights on the left on full auto.
 class Partner : public Service, public IEventListener {
 public:
-    Partner(standin::Realm& realm, int64_t lobbyId) : _realm(realm), _lobbyId(lobbyId) {
+    Partner(standin::Realm& realm, MultiplayerLobbyChangePlayerModel entry) : _realm(realm), _entry(std::move(entry)) {
+        _entry.Heroes = Account->HeroCollection;
+        Account->ArenaKeys = 1;
         Account->Token = "partner";
         realm.Accounts.Add(Account);
     }
@@ -42,7 +44,7 @@ private:
             case ModelType::ConnectionState:
                 if (_order) return send(*_order);
                 send(IdleModels::LoginModel{.LoginId = Account->Token});
-                send(MultiplayerLobbyChangePlayerModel{.Heroes = Account->HeroCollection, .LobbyId = _lobbyId});
+                send(_entry);
                 return send(MultiplayerLobbyChangePlayerModel{.Status = Status::Ready});
             case ModelType::GameCreated: return send(message.GetJsonObject<GameCreatedModel>());
             case ModelType::StartTurn:
@@ -58,7 +60,7 @@ private:
     void OnPeerDisconnected(const TNetPeer&, const std::string&) override {}
 
     standin::Realm& _realm;
-    int64_t _lobbyId;
+    MultiplayerLobbyChangePlayerModel _entry;
     std::optional<CreateGameModel> _order;
     bool _mustConnect = true;
     std::unique_ptr<IClientManager> _link;
@@ -71,10 +73,15 @@ protected:
         Run(2);
         Tap("#AutoPlayToggle");
         Tap("#AutoPlayToggle");
-        Wait("#EndGamePanel/TapToContinue", 300);
-        Tap("#EndGamePanel");
+        WaitUntil([] { return Battle().EndGamePanel->IsActive(); }, 900);
+        Run(1);
+        if (IsVisible("#EndGamePanel/TapToContinue")) Tap("#EndGamePanel");
         Tap("#EndGamePanel/ExitBtn");
         WaitForHome();
+    }
+
+    Shared<Player> AddPartner(MultiplayerLobbyChangePlayerModel entry) const {
+        return World::Provide(std::make_unique<Partner>(Realm(), std::move(entry))).Account;
     }
 
     void ChooseHero(int place) {
@@ -112,7 +119,7 @@ TEST_F(AdventureJourney, TwoClientsClearADungeonAndMeetAgainInTheirLobby) {
     Wait("#DungeonPrepPanel");
     ChooseHero(0);
     const int64_t lobbyId = Home().LobbyId;
-    const auto partner = World::Provide(std::make_unique<Partner>(Realm(), lobbyId)).Account;
+    const auto partner = AddPartner({.LobbyId = lobbyId});
     WaitUntil([&] { return Text("#Player2").ends_with(" - READY"); });
     Tap("#StartButton");
     FightAndGoHome();
@@ -124,6 +131,47 @@ TEST_F(AdventureJourney, TwoClientsClearADungeonAndMeetAgainInTheirLobby) {
     EXPECT_EQ(Find("#ActiveHeroes").ChildCount(), 4);
     EXPECT_EQ(Account->GetStoryComplete("1-15"), partner->GetStoryComplete("1-15"));
     EXPECT_GT(Account->GetStoryComplete("1-15"), 0);
+}
+
+TEST_F(AdventureJourney, TwoClientsDuelForArenaPoints) {
+    // The computer never steps in while the servers' clock stands still.
+    const ScopedClock clock;
+    OpenHome();
+    AddPartner({.BattleData = "200-1"});
+    const int32_t keys = Account->ArenaKeys;
+    Tap("#StoryBtn");
+    Tap("#Arena");
+    Wait("#SocialHolder/PlayerName");
+    Tap("#FightBtn");
+    Wait("#DungeonPrepPanel");
+    ChooseHero(0);
+    Tap("#StartButton");
+    FightAndGoHome();
+
+    Wait("#DungeonPrepPanel");
+    EXPECT_EQ(Home().Player->ArenaKeys, keys - 1);
+    EXPECT_EQ(Realm().Database.Keys("ArenaRecords").size(), 2u);
+}
+
+TEST_F(AdventureJourney, AFightWithTheWorldBossIsRanked) {
+    OpenHome();
+    Tap("#StoryBtn");
+    Tap("#WorldBoss");
+    Wait("#SocialHolder/PlayerName");
+    const int ranked = Find("#SocialHolder").ChildCount();
+    Tap("#FightBtn");
+    Wait("#DungeonPrepPanel");
+    ChooseHero(0);
+    Tap("#StartButton");
+    Tap("\"Yes\"");
+    FightAndGoHome();
+
+    Wait("#DungeonPrepPanel");
+    Tap("#DungeonPrepPanel/ExitBtn");
+    Tap("#StoryBtn");
+    Tap("#WorldBoss");
+    Wait("#SocialHolder/PlayerName");
+    EXPECT_EQ(Find("#SocialHolder").ChildCount(), ranked + 1);
 }
 
 }  // namespace
