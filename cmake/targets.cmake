@@ -58,9 +58,9 @@ function(dunmarrow_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
-# The program fuzz-NAME, which feeds libFuzzer's inputs to one function of a file in tests/fuzz/targets.
-function(dunmarrow_fuzzer name function source layer)
-  dunmarrow_program(fuzz-${name} SOURCES tests/fuzz/libfuzzer/main.cpp tests/fuzz/targets/${source} LINKS ${layer})
+# The program fuzz-NAME, which feeds libFuzzer's inputs to one function of tests/fuzz/targets.
+function(dunmarrow_fuzzer name function)
+  dunmarrow_program(fuzz-${name} SOURCES tests/fuzz/libfuzzer/main.cpp FOLDERS tests/fuzz/targets LINKS game standin)
   target_compile_definitions(fuzz-${name} PRIVATE FUZZ_TARGET=${function})
   target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
