@@ -154,7 +154,10 @@ TEST_F(SettingsTest, HelpOpensTheNamedTopicOrElseTheFirst) {
     Tap("#HelpBtn");
     Tap("\"Gem Inscription\"");
     EXPECT_EQ(Text("#HelpPanel/title"), "Gem Inscription");
-    ExpectNoLayoutFaults();
+    for (int topic = 0; topic < 6; ++topic) {
+        Tap(fmt::format("#navigator/Caption@{}", topic));
+        ExpectNoLayoutFaults();
+    }
     for (const auto& [asked, shown] : {std::pair{"Fusion", "Fusion"}, {"Fishing", "Decks"}}) {
         Home().HelpPanel->Show(asked);
         EXPECT_EQ(Text("#HelpPanel/title"), shown);

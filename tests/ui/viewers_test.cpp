@@ -10,6 +10,7 @@
 #include "tests/fixtures/battle_test.h"
 #include "tests/fixtures/journey_test.h"
 #include "ui/equipment/equipment_profile.h"
+#include "ui/heroes/stat_panel_helper.h"
 #include "ui/navigation/image_button.h"
 #include "ui/navigation/large_button_navigation.h"
 #include "ui/navigation/tabs_selector.h"
@@ -305,6 +306,10 @@ TEST_F(ViewersTest, IncompleteRepliesCloseTheOverlayAndReplaceNothing) {
     Home().SetLoadingScreen(true);
     Receive(UpgradeEquipmentModel{.PlayerId = player->PlayerId, .Success = true});
     EXPECT_FALSE(IsVisible("#LoadingScreen"));
+    Receive(UpgradeEquipmentModel{.PlayerId = player->PlayerId, .Success = true, .Player = Make<Player>(*player)});
+    Receive(UpgradeEquipmentModel{
+        .PlayerId = player->PlayerId, .Equipment = NewItem(1, ColorLevel::Blue, 9), .Success = true});
+    EXPECT_FALSE(IsVisible("\"SUCCESS\""));
     Receive(UpgradeEquipmentModel{});
     Tap("\"FAIL\"");
     Wait("\"You do not have enough gold to perform this action\"");
@@ -322,6 +327,21 @@ TEST_F(ViewersInBattleTest, AGainedItemCanBeLocked) {
     EXPECT_TRUE(item->Locked);
     EXPECT_TRUE(IsVisible("#LockButton/Lock"));
     EXPECT_FALSE(IsVisible("#SellBtn"));
+}
+
+TEST_F(ViewersInBattleTest, TheStatSheetRemembersAUnitWhoseStatsComeLater) {
+    GameManager& manager = OpenBattle();
+    StatPanelHelper& sheet = *Show("<Box><StatPanel/></Box>").FindInChildren<StatPanelHelper>();
+    sheet.Show(manager, 77);
+    sheet.Show(manager);
+    EXPECT_FALSE(sheet.IsActive());
+
+    const auto stats = Make<CharacterStatModel>();
+    stats->Health = 1255;
+    manager.HeroStats = {Make<SimpleHeroStats>(SimpleHeroStats{77, stats, stats})};
+    sheet.Show(manager);
+    EXPECT_TRUE(sheet.IsActive());
+    EXPECT_EQ(sheet.HealthStat->Text(), "1,255");
 }
 
 using ViewersJourney = JourneyTest;

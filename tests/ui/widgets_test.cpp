@@ -1,8 +1,11 @@
 #include "core/state/globals.h"
 #include "core/state/resource_consts.h"
+#include "core/translation/translate.h"
 #include "engine/content/content_library.h"
 #include "engine/platform/locales.h"
 #include "engine/render/pictures/pictures.h"
+#include "engine/render3d/figure/figure_model.h"
+#include "model/records/costume.h"
 #include "tests/fixtures/game_test.h"
 #include "ui/cards/show_card_pack_panel.h"
 #include "ui/equipment/equipment_profile.h"
@@ -43,7 +46,8 @@ TEST_F(WidgetsTest, EveryPictureLoads) {
         const Picture* picture = pictures.Get(key);
         ASSERT_NE(picture, nullptr) << key;
         if (picture->Type == Picture::Kind::Figure) {
-            EXPECT_NE(World::Get<ContentLibrary>().Find("Figure", picture->Subject), nullptr) << key;
+            const auto figure = World::Get<ModelLibrary>().FigureOf({picture->Subject, entry->Int("costume")});
+            EXPECT_FALSE(figure->GetMesh()->Vertices.empty()) << key;
         } else {
             EXPECT_NO_THROW(pictures.Paint(*picture, 8, 8)) << key;
         }
@@ -69,6 +73,15 @@ TEST_F(WidgetsTest, EveryPictureLoads) {
     for (const int32_t id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 34, 59, 60, 79}) {
         for (const int32_t costume : {1, 2}) expectPortraits(id, costume);
     }
+}
+
+TEST_F(WidgetsTest, EveryItemAndCostumeNameHasATranslation) {
+    const ResourceConsts& tables = ResourceConsts::Get();
+    Strings names;
+    for (const auto& item : tables.EquipList) names.emplace_back(item->EquipName);
+    for (const auto& costume : tables.CostumeList) names.emplace_back(costume->Name);
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) EXPECT_TRUE(Translate::Lookup().contains(name)) << name;
 }
 
 TEST_F(WidgetsTest, AHeroIdGivesItsKeysAndName) {

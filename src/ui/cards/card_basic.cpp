@@ -3,6 +3,7 @@
 #include "core/helpers/text.h"
 #include "core/state/resource_consts.h"
 #include "core/translation/translate.h"
+#include "ui/equipment/equipment_face.h"
 #include "ui/heroes/hero_resource_holder.h"
 
 namespace game {
@@ -42,27 +43,15 @@ void CardBasic::OnLongTouch() {
     if (const auto action = OnLongClick) action(*this);
 }
 
-Color CardIcon::RarityColor(ColorLevel level) {
-    static const std::array<Vec4, 6> colors{{{255, 255, 255, 255},
-                                             {114, 225, 153, 200},
-                                             {80, 116, 253, 200},
-                                             {187, 80, 253, 200},
-                                             {253, 160, 80, 200},
-                                             {253, 80, 85, 230}}};
-    const auto index = static_cast<size_t>(level);
-    const Vec4 color = colors[index < colors.size() ? index : 0] / 255.0f;
-    return {color.r, color.g, color.b, color.a};
-}
-
 void CardIcon::RefreshData() {
     CardBasic::RefreshData();
-    Border->SetBorderColor(RarityColor(CardData->Color));
+    Border->SetBorderColor(RarityBorderColor(CardData->Color));
     Cooldown->SetText(std::to_string(CardData->CooldownLeft));
 }
 
 void CardIcon::Describe(Image& type, Label& title, Label& description, bool hideParent) const {
     // The rarity colours are too dark to read as they are.
-    const Color rarity = RarityColor(CardData->Color);
+    const Color rarity = RarityBorderColor(CardData->Color);
     const Vec3 ink = glm::mix(Vec3{rarity.R, rarity.G, rarity.B}, Vec3{1}, 0.3f);
     title.SetColor({ink.r, ink.g, ink.b, 1});
     const std::string text = Translate::KeyString(fmt::format("_card_{}", CardData->Identifier));
@@ -76,7 +65,7 @@ void CardDescriptive::RefreshData() {
     CardIcon::RefreshData();
     Title->SetText(CardData->CardName);
     Describe(*Type, *Title, *Description, true);
-    DescBorder->SetBorderColor(RarityColor(CardData->Color));
+    DescBorder->SetBorderColor(RarityBorderColor(CardData->Color));
 }
 
 }  // namespace game

@@ -36,8 +36,6 @@ public:
     using CardBasic::RefreshData;
     void RefreshData() override;
 
-    static Color RarityColor(ColorLevel level);
-
     Handle<Box> Border;
     Handle<Label> Cooldown;
     WIRED(Border, Cooldown)

@@ -70,7 +70,8 @@ Routine ShowCardPackPanel::CardPurchasePresentation(std::vector<Handle<CardFull>
     for (const Handle<CardFull>& view : views) {
         view->AnimateCardFlip();
         const ColorLevel rarity = view->GetColor();
-        rarity >= ColorLevel::Purple&& rarity <= ColorLevel::Red ? view->GlowBorderColor() : view->StopGlow();
+        const bool isRare = rarity >= ColorLevel::Purple && rarity <= ColorLevel::Red;
+        isRare ? view->GlowBorderColor() : view->StopGlow();
         co_await Seconds(0.3f);
     }
 }

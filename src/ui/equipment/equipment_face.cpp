@@ -4,7 +4,7 @@ namespace game {
 namespace {
 
 struct Shades {
-    Color Backdrop, Text, Reward;
+    Color Backdrop, Text, Border;
 };
 
 /// In the order of `ColorLevel`.
@@ -82,8 +82,8 @@ Color RarityTextColor(ColorLevel rarity) {
     return ShadesOf(rarity).Text;
 }
 
-Color RarityRewardColor(ColorLevel rarity) {
-    return ShadesOf(rarity).Reward;
+Color RarityBorderColor(ColorLevel rarity) {
+    return ShadesOf(rarity).Border;
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ std::string StatPicture(EquipStat stat);
 /// For backdrops.
 Color RarityColor(ColorLevel rarity);
 Color RarityTextColor(ColorLevel rarity);
-/// For reward icons.
-Color RarityRewardColor(ColorLevel rarity);
+/// For the borders of cards and reward icons.
+Color RarityBorderColor(ColorLevel rarity);
 
 }  // namespace game

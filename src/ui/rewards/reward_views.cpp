@@ -14,7 +14,7 @@ void BorderImageReward::WireFields(Wirer& wirer) {
 }
 
 void BorderImageReward::SetDataAsReward(const Reward& reward) {
-    Face->Reset(RarityRewardColor(reward.Color));
+    Face->Reset(RarityBorderColor(reward.Color));
     Face->Icon->SetPicture({});
     const auto identifier = ParseInt(reward.Identifier);
     if (reward.Type == RewardType::Equipment && identifier) {
@@ -24,7 +24,7 @@ void BorderImageReward::SetDataAsReward(const Reward& reward) {
 
 void BorderImageReward::SetAsEquipment(const Equipment& item) {
     const List<Shared<Stat>> preview = item.GetMockStats();
-    Face->Reset(RarityRewardColor(item.Color));
+    Face->Reset(RarityBorderColor(item.Color));
     Face->ShowTierAndLevel(item.Tier, item.Level);
     Face->ShowSetBonus(item.Stats);
     Face->SetSpecialBorder(preview);

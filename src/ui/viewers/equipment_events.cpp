@@ -31,6 +31,9 @@ Shared<Equipment> FindItem(const Player& player, int32_t heroElementId, int32_t 
 
 void UpgradeEquipmentEvent::OnHome(const Model& reply, const Sender&, MainScreenManager& manager) {
     manager.SetLoadingScreen(false);
+    if (reply.Success && (!reply.Player || !reply.Equipment)) {
+        return LogWarning("The upgrade of item {} came back without the item or its player", reply.ElementId);
+    }
     if (reply.PlayerId.IsNull()) {
         manager.NotificationPanel->Show(manager, Translate::String("ERROR"),
                                         Translate::String("You do not have enough gold to perform this action"));
@@ -38,7 +41,6 @@ void UpgradeEquipmentEvent::OnHome(const Model& reply, const Sender&, MainScreen
         manager.SetPlayer(reply.Player);
     }
     if (!reply.Success) return manager.UpgradeEquipmentNotificationPanel->Show(manager, false, nullptr);
-    if (!reply.Equipment) return LogWarning("The upgrade of item {} came back without the item", reply.ElementId);
     manager.UpgradeEquipmentNotificationPanel->Show(manager, true, reply.Equipment);
     manager.EquipmentViewerPanel->Refresh(manager, reply.Equipment, true);
     manager.UiContainer->HeroesPanel->RefreshSingle(reply.Equipment, manager, reply.HeroElementId);

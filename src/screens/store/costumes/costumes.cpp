@@ -32,11 +32,11 @@ bool Owns(const Player& player, int32_t heroId, int32_t costumeId) {
 void HeroPanelCostumeNavigation::Show(MainScreenManager& manager, const Shared<Hero>& hero) {
     Holder->DestroyChildren();
     const int32_t heroId = hero->Identifier;
-    const auto addTile = [&](int32_t costumeId, std::string data, std::string caption) {
+    const auto addTile = [&](int32_t costumeId, std::string data, std::string_view caption) {
         ImageButton& tile = CostumeTile.Instantiate(*Holder);
         tile.Data = std::move(data);
         tile.Show();
-        tile.Content->SetText(std::move(caption));
+        tile.Content->SetText(Translate::String(caption));
         tile.SetContent(Owns(*manager.Player, heroId, costumeId) ? "Owned" : "");
         tile.OnClick = [&manager, heroId, costumeId] {
             manager.UiContainer->PurchaseCostumePanel->Show(manager, heroId, costumeId);
@@ -62,7 +62,7 @@ void PurchaseCostumePanel::Show(MainScreenManager& manager, int32_t heroId, int3
     _heroId = heroId;
     const bool isOwned = Owns(*manager.Player, heroId, costumeId);
     const int32_t price = costume ? costume->Price : 0;
-    HeroName->SetText(costume ? costume->Name : hero->HeroName);
+    HeroName->SetText(Translate::String(costume ? costume->Name : hero->HeroName));
     SetButtonText(isOwned, costumeId, *hero, manager);
     CurrencyHolder->Show(price, "DC", !isOwned && manager.Player->Diamonds >= price);
     if (!isOwned) Purchase->SetInteractable(CurrencyHolder->IsEnabled);
