@@ -6,6 +6,7 @@
 
 #include "model/records/player.h"
 #include "model/records/quest.h"
+#include "model/rules/gems.h"
 #include "standin/accounts/collection.h"
 #include "standin/core/refusal.h"
 
@@ -13,8 +14,6 @@ namespace standin {
 namespace {
 
 using namespace model;
-
-constexpr int32_t BigGemLevel = 4;
 
 /// The void's keys are not held: they are the entries that are left of the day's.
 constexpr std::string_view VoidEntriesUsed = "100-3";

@@ -4,6 +4,7 @@
 #include "model/messages/collection_messages.h"
 #include "model/records/player.h"
 #include "model/rules/constants.h"
+#include "model/rules/gems.h"
 #include "model/rules/helpers.h"
 #include "model/values/strong_random.h"
 #include "standin/accounts/collection.h"
@@ -136,20 +137,16 @@ void Reforge(Request& request, const ReforgeEquipmentModel& order) {
 
 /// The highest grade becomes the big gem of its colour.
 void FuseGems(Request& request, const GemFuseModel& order) {
-    using enum ColorLevel;
-    constexpr std::array families{Green, Red, Blue, Purple};
-    constexpr int32_t grades = 4;
     RequireCount(order.Count);
-    Require(order.Type >= BasicCurrency::GemGreenCircle && order.Type <= BasicCurrency::GemPurpleHexagon,
-            "That cannot be fused.");
-    const int32_t index = static_cast<int32_t>(order.Type) - static_cast<int32_t>(BasicCurrency::GemGreenCircle);
-    const int32_t grade = index % grades;
-
+    const auto gem = AsGem(order.Type);
+    Require(gem && gem->Level < BigGemLevel, "That cannot be fused.");
+    const int32_t grade = gem.value().Level;
     const PlayerRef player = request.Player();
     GemFuseModel reply{.Type = order.Type, .Count = order.Count, .GoldCost = Constants::GetGemFuseCost(grade)};
     Pay(*player, {{Coin::Gold, reply.GoldCost}, {order.Type, order.Count}});
     if (Succeeds(Constants::GetGemFusePercent(grade, order.Count))) {
-        reply.Reward = MakeReward(RewardType::Gem, 1, grade + 1, families.at(static_cast<size_t>(index / grades)));
+        // The colours of small gems have the numbers of the rarities of the same name.
+        reply.Reward = MakeReward(RewardType::Gem, 1, grade + 1, static_cast<ColorLevel>(gem.value().Color));
         GrantRewards(*player, {reply.Reward});
     } else {
         Give(*player, order.Type, 1);

@@ -4,6 +4,7 @@
 #include "model/messages/messages.h"
 #include "model/records/card.h"
 #include "model/records/player.h"
+#include "model/rules/gems.h"
 #include "model/values/strong_random.h"
 #include "standin/accounts/rewards.h"
 #include "standin/core/realm.h"
@@ -19,7 +20,6 @@ using namespace model;
 constexpr int32_t MostAtOnce = 999;
 constexpr int32_t StaminaPerOrb = 50;
 constexpr int32_t VoidKeysPerPack = 5;
-constexpr int32_t BigGemLevel = 4;
 
 template <class Items>
 auto AnyOf(const Items& items) {

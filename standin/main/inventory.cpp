@@ -1,5 +1,6 @@
 #include "model/messages/collection_messages.h"
 #include "model/records/player.h"
+#include "model/rules/gems.h"
 #include "model/rules/hero_costs.h"
 #include "model/values/arithmetic.h"
 #include "standin/accounts/collection.h"
@@ -16,16 +17,9 @@ using namespace model;
 
 /// Refuses an item that is no gem.
 Slot GemOf(BasicCurrency item) {
-    Require(item >= BasicCurrency::GemGreenCircle && item <= BasicCurrency::GemBigBlue2, "That item is not a gem.");
-    const bool isBig = item >= BasicCurrency::GemBigGreen;
-    const int32_t grade =
-        isBig ? 4 : (static_cast<int32_t>(item) - static_cast<int32_t>(BasicCurrency::GemGreenCircle)) % 4;
-    const std::string name = EnumName(item);
-    Slot gem{.Grade = grade};
-    for (const GemColor color : EnumValues<GemColor>()) {
-        if (isBig ? name == "GemBig" + EnumName(color) : name.starts_with("Gem" + EnumName(color))) gem.Color = color;
-    }
-    return gem;
+    const auto gem = AsGem(item);
+    Require(gem.has_value(), "That item is not a gem.");
+    return {.Color = gem.value().Color, .Grade = gem.value().Level};
 }
 
 bool TryInscribe(Player& player, const ModifyPlayerSkillTreeModel& order) {

@@ -175,7 +175,10 @@ TEST_F(ViewersTest, EntryCostsFollowTheKindOfLevel) {
 TEST(ItemPicturesTest, GemsAndBooksMapBothWays) {
     int gems = 0, books = 0;
     for (const BasicCurrency item : EnumValues<BasicCurrency>()) {
-        gems += AsGem(item).has_value();
+        if (const auto gem = AsGem(item)) {
+            EXPECT_EQ(GetGem(gem->Color, gem->Level), ItemPicture(item));
+            ++gems;
+        }
         books += AsBook(item).has_value();
     }
     EXPECT_EQ(gems, 25);

@@ -86,17 +86,6 @@ std::string GetGemPack(int32_t level) {
     return ItemKey(fmt::format("GemPack{}", level));
 }
 
-std::optional<GemKind> AsGem(BasicCurrency item) {
-    const std::string key = ItemPicture(item);
-    if (!key.starts_with("Items/Gem")) return std::nullopt;
-    for (const GemColor color : EnumValues<GemColor>()) {
-        for (int32_t level = BigGemLevel; level >= 0; --level) {
-            if (GetGem(color, level) == key) return GemKind{color, level};
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<BookKind> AsBook(BasicCurrency item) {
     const std::string key = ItemPicture(item);
     if (!key.starts_with("Items/Book")) return std::nullopt;

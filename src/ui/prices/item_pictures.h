@@ -1,12 +1,9 @@
 #pragma once
 
 #include "core/prelude.h"
-#include "model/records/player_skill_tree.h"
+#include "model/rules/gems.h"
 
 namespace game {
-
-/// The highest grade, whose gems are named by their colour alone.
-inline constexpr int32_t BigGemLevel = 4;
 
 // The picture keys of currencies and stackable items. Each is empty for what has no picture.
 
@@ -22,16 +19,11 @@ std::string GetBook(ColorLevel color, int32_t level);
 /// Levels 1 to 5.
 std::string GetGemPack(int32_t level);
 
-/// Which gem or book a stackable item is.
-struct GemKind {
-    GemColor Color;
-    int32_t Level;
-};
+/// Which book a stackable item is.
 struct BookKind {
     ColorLevel Color;
     int32_t Level;
 };
-std::optional<GemKind> AsGem(BasicCurrency item);
 std::optional<BookKind> AsBook(BasicCurrency item);
 /// Green, blue, purple and red are both rarities and gem colours, each with the same number in both.
 std::optional<GemColor> AsGemColor(ColorLevel color);

@@ -171,6 +171,14 @@ TEST_F(BlacksmithTest, ReforgesOneItemAndThenActsOnItsNewStats) {
     EXPECT_FALSE(IsOn("#FirstLineBtn"));
     EXPECT_FALSE(Find("#DiamondCurrencyHolder").Get<CurrencyHolder>().IsEnabled);
     EXPECT_TRUE(Find("#EquipFragmentCurrencyHolder").Get<CurrencyHolder>().IsEnabled);
+
+    const Shared<Equipment> unowned = DeepClone(item);
+    unowned->ElementId = -1;
+    Home().SetLoadingScreen(true);
+    Receive(ReforgeEquipmentModel{.Result = unowned});
+    EXPECT_FALSE(IsVisible("#LoadingScreen"));
+    EXPECT_EQ(Slots(), (std::vector{item->ElementId, 0}));
+    EXPECT_EQ(Home().Player->EquipmentCollection.Count(), 3);
 }
 
 TEST_F(BlacksmithTest, FusesSmallGemsOfOneKind) {
@@ -197,6 +205,25 @@ TEST_F(BlacksmithTest, FusesSmallGemsOfOneKind) {
     EXPECT_FALSE(IsVisible("#NotificationPanel"));
     EXPECT_EQ(Home().Player->Gold, Account->Gold - 50000);
     EXPECT_EQ(Texts("#RightSideHolder"), (Strings{"5", "2"})) << "a reply without counts keeps the player's";
+}
+
+TEST_F(BlacksmithTest, PanelsUnderTheInventoryStopOfferingWhatItSells) {
+    OwnCards(1, Green, 2);
+    OwnCards(2, Green, 2);
+    const Shared<Player> afterSale = DeepClone(Account);
+    afterSale->CardCollection.resize(2);
+    for (const std::string opener : {"#FuseBtn", "#DecksBtn"}) {
+        SCOPED_TRACE(opener);
+        OpenHome();
+        Tap(opener);
+        Run(0.5f);
+        EXPECT_EQ(Stacks(), 2);
+        Tap(opener == "#FuseBtn" ? "#FusePanel/InventoryBtn" : "#DecksPanel/InventoryBtn");
+        Receive(BulkSellCardsModel{.ReturnPlayer = afterSale});
+        Tap("\"SOLD\"");
+        Tap("#InventoryPanel/ExitBtn");
+        EXPECT_EQ(Stacks(), 1);
+    }
 }
 
 /// The blacksmith against the stand-in. Four white pieces always fuse.

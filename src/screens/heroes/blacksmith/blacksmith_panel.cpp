@@ -39,6 +39,12 @@ void BlacksmithPanel::Click(Craft craft) {
     }
 }
 
+void BlacksmithPanel::Refresh() const {
+    for (const Tab& tab : Tabs()) {
+        if (tab.Panel.IsActiveInHierarchy()) tab.Panel.Show(*_manager);
+    }
+}
+
 void BlacksmithPanel::RefreshItem(const Shared<Equipment>& item) const {
     if (EquipmentFusePanel->IsActiveInHierarchy()) EquipmentFusePanel->RefreshItem(item);
     if (EquipmentReforgePanel->IsActiveInHierarchy()) EquipmentReforgePanel->RefreshItem(item);

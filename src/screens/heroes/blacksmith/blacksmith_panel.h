@@ -19,6 +19,8 @@ public:
     void Show(MainScreenManager& manager, Craft craft);
     /// Closes the open tab and shows that one.
     void Click(Craft craft);
+    /// Lists the open tab afresh, with nothing picked. A closed blacksmith ignores it.
+    void Refresh() const;
     /// Redraws an item that a reply has changed, if the open tab lists it.
     void RefreshItem(const Shared<Equipment>& item) const;
 

@@ -36,6 +36,14 @@ void DecksPanel::Show(MainScreenManager& manager) {
     CardFilter->RepeatSoon();
 }
 
+void DecksPanel::Refresh() {
+    if (!IsActive()) return;
+    const int32_t deck = _adapter->DeckId;
+    TakeCollection();
+    _adapter->SetDeck(deck);
+    _adapter->SetFilterRight(CardFilter->Filter);
+}
+
 void DecksPanel::TakeCollection() {
     for (const Shared<Card>& card : _manager->Player->CardCollection) {
         if (const auto edit = _unsentEdits.find(card->ElementId); edit != _unsentEdits.end())

@@ -15,6 +15,8 @@ public:
     ~DecksPanel() override;
 
     void Show(MainScreenManager& manager) override;
+    /// Lists the player's present cards, keeping the deck and the unsent edits. A closed panel ignores it.
+    void Refresh();
 
     Handle<VirtualList> LeftSideHolder, RightSideHolder;
     Handle<CardFilterV2> CardFilter;

@@ -6,11 +6,14 @@
 #include "core/panels/announcement_panel.h"
 #include "core/translation/translate.h"
 #include "model/messages/collection_messages.h"
+#include "screens/heroes/blacksmith/blacksmith_panel.h"
+#include "screens/heroes/decks/decks_panel.h"
 #include "screens/heroes/inventory/inventory_grids.h"
 #include "screens/heroes/inventory/inventory_tiles.h"
 #include "screens/heroes/roster/equipment_selector.h"
 #include "ui/navigation/tabs_selector.h"
 #include "ui/prices/currency_holder.h"
+#include "ui/shell/ui_container.h"
 
 namespace game {
 namespace {
@@ -59,7 +62,11 @@ void InventoryPanel::OnClose() {
 
 void InventoryPanel::Refresh(MainScreenManager& manager, InventoryTab tab) {
     _manager = manager;
-    if (IsActive()) TopTabs->ShowTab(static_cast<int>(tab));
+    if (!IsActive()) return;
+    // Either may lie open underneath, and would go on offering what has been sold.
+    manager.UiContainer->FusePanel->Refresh();
+    manager.UiContainer->DecksPanel->Refresh();
+    TopTabs->ShowTab(static_cast<int>(tab));
 }
 
 void InventoryPanel::ShowTab(InventoryTab tab) {
