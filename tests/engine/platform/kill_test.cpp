@@ -24,8 +24,10 @@ int KillDuring(int delayMicroseconds, const std::function<void(int round)>& runR
     if (pipe(reports) != 0) throw std::runtime_error("no pipe");
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("no child process");
-    for (int round = 1; child == 0; ++round) {
-        if (!Guarded("round", [&] { runRound(round); }) || write(reports[1], &round, sizeof round) < 0) _exit(1);
+    if (child == 0) {
+        for (int round = 1;; ++round) {
+            if (!Guarded("round", [&] { runRound(round); }) || write(reports[1], &round, sizeof round) < 0) _exit(1);
+        }
     }
     close(reports[1]);
     int finished = 0;
