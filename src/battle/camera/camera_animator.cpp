@@ -13,8 +13,7 @@ constexpr float CloseEnough = 0.2f;
 
 /// As pitch and yaw.
 Vec2 DeviceTilt() {
-    const Vec3 acceleration = World::Get<Accelerometer>().Acceleration;
-    return Vec2{acceleration.y, acceleration.x} * DegreesPerGravity;
+    return {CameraAccelerometer::XInput(), CameraAccelerometer::YInput()};
 }
 
 Quat TurnTowards(Quat from, Quat to, float rate) {
@@ -22,6 +21,14 @@ Quat TurnTowards(Quat from, Quat to, float rate) {
 }
 
 }  // namespace
+
+float CameraAccelerometer::XInput() {
+    return World::Get<Accelerometer>().Acceleration.y * DegreesPerGravity;
+}
+
+float CameraAccelerometer::YInput() {
+    return World::Get<Accelerometer>().Acceleration.x * DegreesPerGravity;
+}
 
 void CameraAccelerometer::OnCreate() {
     _isWanted = Prefs::CameraAccelerometer.Get();

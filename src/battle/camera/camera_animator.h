@@ -15,6 +15,9 @@ public:
     void SetOffset();
     /// Switches the sway on or off by the setting, as that was when the scene began.
     void FollowSetting() { SetEnabled(_isWanted); }
+    /// The pitch and the yaw that the device's tilt asks for, in degrees.
+    static float XInput();
+    static float YInput();
 
     bool Animate = true;
 
@@ -56,5 +59,10 @@ private:
 
 /// The battle scene's zoom.
 class CameraAnimator : public CameraZoomBase {};
+
+/// A zoom that begins switched off.
+class CameraZoomHandler : public CameraZoomBase {
+    void OnStart() override { SetEnabled(false); }
+};
 
 }  // namespace game

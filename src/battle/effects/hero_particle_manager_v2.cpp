@@ -66,6 +66,9 @@ void AttachParticle(const ParticleResource& resource, const Phase& phase, BaseHe
     instance.Layer = container->Layer;
     Particles& effect = instance.Add<Particles>();
     const bool isLasting = &phase == &Status && particle->CastOnAttacker;
+    // What lasts at the centre is a sign around the head: the stars of a stun, the moon of sleep.
+    if (isLasting && particle->Position == ParticlePosition::Center)
+        instance.LocalPosition.y = target.Model->HeadOffset();
     const auto show = [&effect, isLasting, particle = *particle,
                        rig = target.HeroParticleManager](const Element* entry) {
         if (!entry || effect.GetNode().IsDestroyed()) return effect.DestroyNode();

@@ -23,6 +23,14 @@ constexpr HitFamily HitFamilies[]{
     {AttackType::Punch, "Punch", 2},     {AttackType::Scratch, "Scratch", 2},   {AttackType::Slash, "Slash", 3},
 };
 
+/// Switches a blow's mark off once it has played, so that it costs nothing until the next blow.
+class SlashburstSelfDisable : public Component {
+    void OnEnable() override {
+        CancelInvokes();
+        Invoke(1.5f, [this] { SetActive(false); });
+    }
+};
+
 struct ClassSkill {
     int32_t CardId;
     std::string_view Effect;
@@ -107,7 +115,13 @@ void HeroAttackParticles::TakeAttack(std::optional<AttackType> attackType, IMana
         for (int number = 1; number <= family.Count; ++number)
             names.push_back(fmt::format("{}{}", family.Name, number));
     }
-    if (!names.empty()) PlayWithSound(names[RandomRange(0, static_cast<int>(names.size()))], manager);
+    if (names.empty()) return;
+    const std::string& name = names[RandomRange(0, static_cast<int>(names.size()))];
+    // So that a mark that is still showing gets its full time again.
+    Hide(name);
+    PlayWithSound(name, manager);
+    if (Node* mark = GetNode().FindNamed(name); mark && !mark->Find<SlashburstSelfDisable>())
+        mark->Add<SlashburstSelfDisable>();
 }
 
 void HeroClassSkillParticles::Show(const Card& card) {

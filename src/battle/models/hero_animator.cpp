@@ -215,6 +215,25 @@ private:
     }
 };
 
+/// The family that walks by a speed, and has no death.
+class QuillonHeroAnimator : public FamilyAnimator {
+public:
+    explicit QuillonHeroAnimator(Component& model) : FamilyAnimator(model, "Quillon") {}
+
+    void Run() override { _animator.SetFloat("speedh", 1); }
+    void Idle() override { _animator.SetFloat("speedh", 0); }
+    void TakeHit() override { _animator.SetTrigger("Attack"); }
+    void MeleeAttack() override { _animator.SetTrigger("Passive"); }
+    void MagicAttack() override { _animator.SetTrigger("Active"); }
+    void Buff() override { MagicAttack(); }
+    void Casual(int) override { Idle(); }
+    void CasualIdle() override { Idle(); }
+    void Victory() override {
+        MeleeAttack();
+        MagicAttack();
+    }
+};
+
 /// Belle's family, which returns to idle after every action.
 class QuillonPriestsHeroAnimators : public FamilyAnimator {
 public:
@@ -249,6 +268,7 @@ std::unique_ptr<IHeroAnimator> MakeHeroAnimator(AnimationBase family, ClassType 
         case AnimationBase::Warblade: return std::make_unique<NumberedAnimator>(model, WarbladeClips());
         case AnimationBase::TrevaneMonster: return std::make_unique<TrevaneMonsterAnimator>(model, MovesOf(type));
         case AnimationBase::SkeletonWarrior: return std::make_unique<SkeletonWarriorAnimator>(model);
+        case AnimationBase::Quillon: return std::make_unique<QuillonHeroAnimator>(model);
         case AnimationBase::QuillonPriestPack: return std::make_unique<QuillonPriestsHeroAnimators>(model);
         case AnimationBase::Wall: break;
     }

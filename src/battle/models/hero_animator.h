@@ -8,7 +8,16 @@ namespace game {
 NAMED_ENUM(ClassType, Healer, Ranger, Mage, Trent, Spider, Magma, Bee, Bat, Golem, Dragon, Snake, Wolf, Treasure, Rue);
 
 /// The families of figures, each with animator parameters of its own.
-enum class AnimationBase { ElfModel, SkeletonWarrior, Wall, Brannoc, TrevaneMonster, QuillonPriestPack, Warblade };
+enum class AnimationBase {
+    ElfModel,
+    SkeletonWarrior,
+    Wall,
+    Brannoc,
+    TrevaneMonster,
+    Quillon,
+    QuillonPriestPack,
+    Warblade
+};
 
 /// Turns a unit's actions into the animator parameters of one family. An action that the family lacks does nothing.
 class IHeroAnimator {

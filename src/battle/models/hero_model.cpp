@@ -5,6 +5,7 @@
 #include "battle/game_manager.h"
 #include "battle/units/base_hero.h"
 #include "engine/render3d/figure/figure.h"
+#include "engine/render3d/figure/figure_model.h"
 #include "engine/render3d/view/camera.h"
 
 namespace game {
@@ -70,10 +71,19 @@ float HeroModel::Height() const {
     return GetFigure().Height() * GetNode().LocalScale.y;
 }
 
+float HeroModel::Girth() const {
+    return std::max(GetFigure().Model()->Scale, 1.0f);
+}
+
 float HeroModel::PlateHeight() const {
     // Any higher, and a tall hat would push the plate onto that of the lane behind.
     constexpr float Highest = 1.65f;
     return GetFigure().Key().ends_with("Boss") ? Height() : std::min(Height(), Highest);
+}
+
+float HeroModel::HeadOffset() const {
+    constexpr float PersonWithHair = 1.6f;
+    return PlateHeight() - PersonWithHair;
 }
 
 Vec3 HeroModel::FloatingOrigin() const {
@@ -108,7 +118,7 @@ void HeroModel::PlayCard(const Cutscenes& cutscenes, int32_t card, const std::ve
     if (line == cutscenes.Lines.end()) line = cutscenes.Lines.find(EveryCard);
     const bool hasLine = line != cutscenes.Lines.end();
     if (hasLine || cutscenes.ForAnyCard) PlayCutscene(actors, manager);
-    if (hasLine) VoiceExpressions.Play(&manager, VoiceExpressions.*line->second);
+    if (hasLine) std::invoke(line->second, VoiceExpressions, &manager);
 }
 
 void HeroModel::PlayCutscene(const std::vector<BaseHero*>& actors, GameManager& manager) {

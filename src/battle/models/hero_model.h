@@ -20,7 +20,7 @@ public:
         /// Whether the cards that are not listed bring one too.
         bool ForAnyCard = false;
         /// Lines by card; `EveryCard` stands for all.
-        std::map<int32_t, AudioClip game::VoiceExpressions::*> Lines;
+        std::map<int32_t, game::VoiceExpressions::Line> Lines;
     };
     static constexpr int32_t EveryCard = 0;
 
@@ -30,8 +30,12 @@ public:
     void FaceEnemyOf(Team team);
     /// The top of its head above its feet.
     float Height() const;
+    /// How many times as broad as a person it is; 1 at least.
+    float Girth() const;
     /// How high its name and bar are held.
     float PlateHeight() const;
+    /// How far a sign that is drawn around a person's head must move up to be around this one's.
+    float HeadOffset() const;
     /// What floating numbers are given as its position, so that they start at its name.
     Vec3 FloatingOrigin() const;
 

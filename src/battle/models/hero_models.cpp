@@ -13,7 +13,7 @@ namespace {
 using Cutscenes = HeroModel::Cutscenes;
 using enum AnimationBase;
 
-constexpr auto Card1 = &VoiceExpressions::Card1, Card2 = &VoiceExpressions::Card2;
+constexpr auto Card1 = &VoiceExpressions::PlayCard1, Card2 = &VoiceExpressions::PlayCard2;
 
 /// The class cards, by `Card::Identifier`.
 enum ClassCard : int32_t {
@@ -44,7 +44,7 @@ enum ClassCard : int32_t {
 };
 
 /// A cutscene for this card alone.
-Cutscenes Only(int32_t card, AudioClip VoiceExpressions::*line) {
+Cutscenes Only(int32_t card, VoiceExpressions::Line line) {
     return {false, {{card, line}}};
 }
 
@@ -111,7 +111,7 @@ public:
         if (card != Backstab) return;
         PlayCutscene({defender ? defender : &hero}, manager);
         if (defender) StartRoutine(StandBehind(hero, defender->GetNode().Position()));
-        VoiceExpressions.Play(&manager, VoiceExpressions.Card1);
+        VoiceExpressions.PlayCard1(&manager);
     }
 
 private:

@@ -15,14 +15,7 @@ namespace game {
 namespace {
 
 // By `Card::Identifier`.
-constexpr std::array DefenceCards{5, 13};
-constexpr std::array MagicDefenceCards{9};
-constexpr std::array CardLockingStatuses{18, 42};
-
-bool HoldsAnyOf(const std::vector<Shared<Card>>& cards, std::span<const int> identifiers) {
-    return std::ranges::any_of(cards,
-                               [&](const auto& card) { return std::ranges::count(identifiers, card->Identifier) > 0; });
-}
+constexpr int32_t BattleArmor = 5, MagicShield = 9, BattleShield = 13, Corrupt = 18, DragonClaw = 42;
 
 }  // namespace
 
@@ -99,6 +92,7 @@ void BaseHero::SetModel() {
     Model->SetActive(true);
     TapArea->Size.y = Model->Height();
     TapArea->Center.y = TapArea->Size.y / 2;
+    TapArea->GetNode().LocalScale = {Model->Girth(), 1, Model->Girth()};
 }
 
 void BaseHero::CasualAnimation(int pose) {
@@ -119,8 +113,11 @@ void BaseHero::ShowShadowHero(bool distort) {
 
 void BaseHero::CheckEquipmentForSpecialSetBonus(const Hero& hero) {
     const Shared<Stat> bonus = hero.Equipment ? hero.Equipment->CheckSpecialBonus() : nullptr;
-    if (!bonus) return;
-    for (auto* aura : GetNode().FindAll<SetParticleManager>(Search::IncludeInactive)) aura->Show(bonus->StatType);
+    if (bonus) SetSpecialSetBonusParticle(bonus->StatType);
+}
+
+void BaseHero::SetSpecialSetBonusParticle(EquipStat stat) {
+    for (auto* aura : GetNode().FindAll<SetParticleManager>(Search::IncludeInactive)) aura->Show(stat);
 }
 
 void BaseHero::TakeHeal(int32_t amount) {
@@ -146,9 +143,15 @@ void BaseHero::CheckClassAura() const {
 }
 
 void BaseHero::EndTurn() {
-    IsDefending = HoldsAnyOf(ActiveCards, DefenceCards) || HoldsAnyOf(StatusEffects, DefenceCards);
-    IsMagicDefending = HoldsAnyOf(ActiveCards, MagicDefenceCards) || HoldsAnyOf(StatusEffects, MagicDefenceCards);
+    IsDefending = IsMagicDefending = false;
+    for (const auto& card : ActiveCards) IsCardDefense(*card);
+    for (const auto& card : StatusEffects) IsCardDefense(*card);
     for (const auto& card : ActiveCards) card->CooldownLeft = SaturatingSubtract(card->CooldownLeft, 1);
+}
+
+void BaseHero::IsCardDefense(const Card& card) {
+    if (card.Identifier == BattleArmor || card.Identifier == BattleShield) IsDefending = true;
+    if (card.Identifier == MagicShield) IsMagicDefending = true;
 }
 
 void BaseHero::IsMagicAttackIndicator(bool isOn) {
@@ -170,7 +173,9 @@ bool BaseHero::HasCard(const Card& card) const {
 }
 
 bool BaseHero::IsCardLocked() const {
-    return HoldsAnyOf(StatusEffects, CardLockingStatuses);
+    return std::ranges::any_of(StatusEffects, [](const auto& status) {
+        return status->Identifier == Corrupt || status->Identifier == DragonClaw;
+    });
 }
 
 float BaseHero::GetHpPercent() const {

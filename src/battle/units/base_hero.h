@@ -40,6 +40,7 @@ public:
     /// Needs a `HeroParticleManager`.
     void ShowShadowHero(bool distort);
     void CheckEquipmentForSpecialSetBonus(const Hero& hero);
+    void SetSpecialSetBonusParticle(EquipStat stat);
 
     void MoveTo(FloorBlock& block);
     void PushbackTo(FloorBlock& block);
@@ -54,6 +55,8 @@ public:
     void Die();
     /// At the end of the local player's turn: takes up the defence of its cards, and counts them down.
     void EndTurn();
+    /// Takes up the card's defence, if it has one.
+    void IsCardDefense(const Card& card);
     virtual void StartTurn(GameManager&, bool /*isSpawn*/) {}
     void IsMagicAttackIndicator(bool isOn);
     void ActivateParticle(IndependentParticles particle, bool wait);

@@ -71,6 +71,11 @@ void BasePlayer::DieIfSpent() {
     Model->HeroAnimator->Die();
 }
 
+void BasePlayer::ActivateFloatingNumber(int32_t amount) {
+    using enum FloatingNumberColor;
+    FloatingNumbers::Create(Model->FloatingOrigin(), amount, *_manager, GetNode(), Green, None);
+}
+
 void BasePlayer::RefreshStats() const {
     if (_resources) _resources->HpBar->SetFill(GetHpPercent());
 }

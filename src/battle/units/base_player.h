@@ -17,6 +17,8 @@ public:
     void Cast() { StartRoutine(PlayCast()); }
     /// It falls by itself after the hit that empties its health. Damage that no unit dealt has no attack type.
     void PlayerTakeDamage(int32_t damage, std::optional<AttackType> attackType, bool crit);
+    /// Shows the number of a heal.
+    void ActivateFloatingNumber(int32_t amount);
     void RefreshStats() const;
     float GetHpPercent() const;
     /// Its tag in the battle log.

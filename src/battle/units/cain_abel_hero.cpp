@@ -12,6 +12,10 @@ constexpr int32_t CainsGift = 73, AbelsMight = 74;
 /// The costume in which Abel stands for the pair outside battle.
 constexpr int32_t AbelsCostume = 1;
 
+bool IsEven(int32_t number) {
+    return number % 2 == 0;
+}
+
 }  // namespace
 
 void CainAbelHero::OnCreate() {
@@ -33,8 +37,7 @@ void CainAbelHero::ShowBody(CurrentModel body) {
 
 void CainAbelHero::StartTurn(GameManager& manager, bool isSpawn) {
     // At a start of turn the manager still holds the number of the turn before.
-    const bool isOddTurn = manager.Turn % 2 != 0;
-    ShowBody(isOddTurn == isSpawn ? CurrentModel::Abel : CurrentModel::Cain);
+    ShowBody(IsEven(manager.Turn) == isSpawn ? CurrentModel::Cain : CurrentModel::Abel);
     FloatingName->SetText(GetName(_current));
     HeroParticleManager->CainAbelSwap(&manager);
 }

@@ -13,6 +13,10 @@ public:
     void Reset();
     /// Holds the name and the bar at that height, in the colour of a friend or an enemy.
     void Fit(float height, bool friendly);
+    /// What the name and the bar cover on the screen when they are not lifted.
+    Rect PlateAtRest() const;
+    /// Eases the name and the bar towards that many interface units above their place.
+    void LiftPlate(float lift);
     /// Points the rig's +x at the enemies of that side.
     void FaceEnemyOf(Team team);
 
@@ -23,6 +27,17 @@ public:
     void WireFields(Wirer& wirer);
     Color FriendColor, EnemyColor;
     CONFIGURED(FriendColor, EnemyColor)
+
+private:
+    /// Where the plate's foot is drawn when it is held that much above its place.
+    Vec2 PlateFoot(float above) const;
+
+    float _plateHeight = 0;
+};
+
+/// Lifts the name and bar of a unit below its node clear of those of the units in front of it and to its left.
+class PlateSpacer : public Component {
+    void OnFrame() override;
 };
 
 }  // namespace game

@@ -13,9 +13,10 @@ namespace game {
 
 void RegisterUnits(Registrar& registrar) {
     Registry& components = registrar.Components;
-    components.Add<BaseHero, CainAbelHero, HeroSpawner, HeroPoolingResources, FloatingNumbers>();
+    components.Add<BaseHero, CainAbelHero, HeroSpawner, HeroPoolingResources, PlateSpacer, FloatingNumbers>();
     components.Add<HeroResourcesPool, FloatingNumbersPool, FloatingCardsPool>();
-    components.Add<FloorBlock, FloorBlockHolder, TerrainBuilder, CameraAnimator, CameraAccelerometer>();
+    components
+        .Add<FloorBlock, FloorBlockHolder, TerrainBuilder, CameraAnimator, CameraZoomHandler, CameraAccelerometer>();
     components.DefineTag<OutlinedLabel>("OutlinedLabel");
     RegisterHeroModels(components);
 }

@@ -205,6 +205,32 @@ TEST_F(EffectsTest, TheRigShowsAndHidesItsEffects) {
     EXPECT_EQ(Heard(), Names{});
 }
 
+TEST_F(EffectsTest, AVoiceOrSoundThatIsMissingIsSkipped) {
+    for (const auto& [voice, manager, lines] : std::vector<std::tuple<const char*, IManager*, size_t>>{
+             {"Man", &Battle(), 3}, {"Man", nullptr, 0}, {"NotInTheContent", &Battle(), 0}, {"", &Battle(), 0}}) {
+        Clear();
+        const VoiceExpressions expressions{voice};
+        expressions.PlayHit(manager);
+        expressions.PlayAttack(manager);
+        expressions.PlayCard1(manager);
+        EXPECT_EQ(Heard().size(), lines) << voice;
+    }
+
+    Foe->HeroParticleManager->TakeHit.clear();
+    Foe->HeroParticleManager->TakeAttack(std::nullopt, &Battle());
+    Instantiate("Wolf", World::Current().Root()).Get<BaseHero>().PlaySound(AudioClip::Get("HealSfx"));
+    EXPECT_EQ(Heard(), Names{});
+}
+
+TEST_F(EffectsTest, StunStarsFollowTheHeightOfTheFigure) {
+    constexpr int32_t Chest = 19;
+    const auto starsOf = [](BaseHero& unit) {
+        Cards::StatusParticleActivate(unit, *CardOf(ShieldSlam));
+        return Cards::HasParticle(unit, ParticlePosition::Center, "Stun", "StatusEffect")->Position().y;
+    };
+    EXPECT_LT(starsOf(Spawn(MakeHero(Chest, 3), 2, 0)), starsOf(*Own) - 0.4f);
+}
+
 TEST_F(EffectsTest, SetsAndTheShadowVoidClotheTheFigure) {
     const auto worn = [](const Handle<BaseHero>& unit) { return unit->GetNode().FindAll<MeshEffect>().size(); };
     auto& sets = *Own->GetNode().FindInChildren<SetParticleManager>();

@@ -268,6 +268,51 @@ TEST_F(UnitsTest, TheBackstabGoesBehindAUnitButNotBehindACommander) {
     EXPECT_NEAR(Manager->Camera->WorldToScreen(momoko.GetNode().Position())->x, 640, 10);
 }
 
+TEST_F(UnitsTest, LeavingInTheMiddleOfEverythingRestoresTime) {
+    Open();
+    BaseHero& momoko = Spawn(Momoko, 5);
+    BaseHero& foe = Spawn(Jin, 6, Team::Right);
+    BaseHero& walker = Spawn(Jin, 1, Team::Left, 1);
+    Manager->KillHero(Spawn(Jin, 9, Team::Right), false);
+    walker.MoveTo(Block(12, 1));
+    momoko.GiveDamage(
+        false, [] { ADD_FAILURE() << "a blow landed after the battle"; }, ClassAttack(Backstab), &foe);
+    ASSERT_TRUE(IsInCutscene());
+
+    Manager->DestroyNode();
+    RunFrames(2);
+    EXPECT_EQ(World::Current().TimeScale, 1);
+}
+
+TEST_F(UnitsTest, ABattleThatEndsDuringACutsceneShowsItsResult) {
+    Open();
+    Spawn(Jin, 13).GiveDamage(false, {}, ClassAttack(BladeStorm), nullptr);
+    Receive(GameEndModel{.Win = true});
+    Wait("#EndGamePanel/ExitBtn");
+    EXPECT_FALSE(IsInCutscene());
+}
+
+TEST_F(UnitsTest, PlatesInACrowdKeepClearOfOneAnother) {
+    constexpr int32_t Chest = 19, Guard = 55;
+    Manager = OpenBattle("999-1", BattleMode::Duel);
+    for (int lane = 0; lane < 4; ++lane) Spawn(lane % 2 == 0 ? Chest : Chloe, 6, Team::Left, lane);
+    Spawn(Guard, 9, Team::Right);
+    BaseHero& guard = Spawn(Guard, 10, Team::Right);
+    Run(1);
+    for (const auto& unit : Manager->Heroes) {
+        for (const auto& other : Manager->Heroes) {
+            const Rect name = other->FloatingName->ScreenRect().Grown(-4);
+            EXPECT_TRUE(name.Intersection(unit->HpBar->ScreenRect()).IsEmpty()) << unit->ElementId;
+            EXPECT_EQ(name.Intersection(unit->FloatingName->ScreenRect()).IsEmpty(), unit != other) << unit->ElementId;
+        }
+    }
+
+    const float lifted = guard.HpBar->ScreenRect().Y;
+    guard.PushbackTo(Block(12));
+    Run(1);
+    EXPECT_GT(guard.HpBar->ScreenRect().Y, lifted + 10);
+}
+
 TEST_F(UnitsTest, ATargetBlockCanBeTappedThroughTheUnitInFrontOfIt) {
     Open();
     Run(3);
