@@ -10,11 +10,13 @@
 #include "core/state/globals.h"
 #include "core/state/resource_consts.h"
 #include "engine/application.h"
+#include "engine/platform/paths.h"
 #include "model/messages/battle_messages.h"
 #include "standin/accounts/new_account.h"
 #include "standin/core/realm.h"
 #include "standin/standin.h"
 #include "standin/tables/tables.h"
+#include "tools/bench/child_process.h"
 #include "tools/bench/data_folder.h"
 #include "tools/driver/driver.h"
 
@@ -77,10 +79,32 @@ double BattleMemory() {
     return ResidentPages() / afterThird;
 }
 
+/// The game in a process of its own, through every screen of the home scene and a battle.
+double PeakMemory() {
+    const ChildProcess bare{"probe-bare-window", {}};
+    bare.ReadLine();
+
+    const DataFolder data;
+    const ChildProcess servers{"dunmarrow-standin", {"--data-dir", "standin", "--veteran"}, data.Path};
+    servers.ReadLine();
+    const ChildProcess game{"dunmarrow-drive",
+                            {"--deployment", "standin/deployment.json", "--data-dir", "client", "--speed", "4"},
+                            data.Path};
+    std::ifstream tour{canonical(ShareFolder() / "content").parent_path() / "tools/driver/veteran_tour.txt"};
+    if (!tour) throw std::runtime_error("the veteran's tour is missing");
+    for (std::string command; std::getline(tour, command);) {
+        game.WriteLine(command);
+        const std::string answer = game.ReadLine();
+        if (answer != R"({"ok":true})") throw std::runtime_error(command + ": " + answer);
+    }
+    return game.PeakKilobytes() / bare.PeakKilobytes();
+}
+
 }  // namespace
 
 void AddMemoryFigures(Figures& figures) {
     figures.push_back({"battle-memory", 1.05, BattleMemory});
+    figures.push_back({"peak-memory", 2.5, PeakMemory});
 }
 
 }  // namespace bench

@@ -1,8 +1,9 @@
-// The baseline of the first-frame figure: the least that opens a window and draws in it.
+// The baseline of the first-frame and peak-memory figures: the least that opens a window and draws in it.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 int main() {
@@ -16,5 +17,9 @@ int main() {
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
     glFinish();
+    // It stays until its input ends, so that its memory can be read.
+    std::puts("drawn");
+    std::fflush(stdout);
+    std::getchar();
     std::_Exit(EXIT_SUCCESS);
 }
