@@ -1,6 +1,7 @@
 #include "core/registrar.h"
 #include "social/chat/chat_line.h"
 #include "social/chat/chat_manager.h"
+#include "social/chat/party_chat_bar.h"
 #include "social/guilds/guild_events.h"
 #include "social/guilds/guild_icons.h"
 #include "social/guilds/guild_list_panel.h"
@@ -16,10 +17,11 @@
 namespace game {
 
 void RegisterSocial(Registrar& add) {
-    add.Components.Add<ChatManager, ChatLine, ChatPlayerObj, LineChatOnClickListener>();
+    add.Components.Add<ChatManager, ChatLine, ChatPlayerObj, LineChatOnClickListener, PartyChatBar>();
     add.Components.Add<GuildListPanel, GuildListObject, CloseablePopup, GuildIconHolder, GuildIcon>();
-    add.Components.Add<GuildPanel, GuildPlayerObject>();
+    add.Components.Add<GuildPanel, GuildPlayerObject, GuildSocialObject>();
     add.Components.Add<SocialPanel, LeaderboardPanel, SocialObject, PlayerViewerPanel>();
+    add.Components.Add<SocialAdapter, LeaderboardAdapter, SocialListAdapter>();
     add.Components.Add<PlayerViewerPopup, NavigationPanel>();
     add.Handlers.Add<GetAllGuildsEvent, GetGuildEvent, LeaveGuildEvent, DisbandGuildEvent>();
     add.Handlers.Add<SocialEvent, LeaderboardEvent, ViewPlayerEvent>();

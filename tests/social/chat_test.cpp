@@ -1,5 +1,6 @@
 #include "core/state/prefs.h"
 #include "core/state/resource_consts.h"
+#include "model/messages/guild_messages.h"
 #include "model/messages/lobby_messages.h"
 #include "model/messages/session_messages.h"
 #include "model/records/simple_player.h"
@@ -220,6 +221,32 @@ TEST_F(ChatTest, InvitesOccupantsToALobbyAndAcceptsAnInvitation) {
     EXPECT_EQ(Text("#AnnouncementPanel/Data"), "<b>Osric has invited you to join their party!");
     Tap("\"Join\"");
     EXPECT_EQ(LastSent<MultiplayerLobbyChangePlayerModel>().LobbyId, 6);
+}
+
+TEST_F(ChatTest, AsksAgainForAGuildChannelThatWasNeverNamed) {
+    Account->GuildId = "g1";
+    OpenHome();
+    Hear(ConnectionStateModel{});
+    TakeJoins();
+    Receive(GetGuildModel{});
+    EXPECT_EQ(TakeJoins(), std::vector{InGuild});
+    Confirm(InGuild, 8);
+    Receive(GetGuildModel{});
+    EXPECT_TRUE(TakeJoins().empty());
+}
+
+TEST_F(ChatTest, ThePartyChatsFromItsLobby) {
+    OpenHome();
+    Confirm(Global, 1);
+    Receive(MultiplayerLobbyModel{.BattleData = "1-15", .LobbyId = 5, .LobbyLimit = LobbyLimit::Two});
+    Confirm(Party, 5);
+    Hear(Line("ready?", Party));
+    EXPECT_EQ(Text("#DungeonPrepPanel/OneLineTextBox"), "Maren: ready?");
+    ExpectNoLayoutFaults();
+    Tap("#PartyChatBtn");
+    Say("ready");
+    const auto sent = Chat().Sent<SendMessageModel>().at(0);
+    EXPECT_EQ(std::tuple(sent.Type, sent.ChannelId), std::tuple(Party, 5));
 }
 
 TEST_F(ChatTest, FollowsThePlayerIntoBattleButNotToAnotherAccount) {

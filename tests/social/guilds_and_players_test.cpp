@@ -3,6 +3,8 @@
 #include "model/messages/social_messages.h"
 #include "model/records/guild.h"
 #include "model/records/rankings.h"
+#include "social/guilds/guild_members.h"
+#include "social/players/player_adapters.h"
 #include "tests/fixtures/journey_test.h"
 
 namespace game {
@@ -132,6 +134,51 @@ TEST_F(SocialTest, ListsAreFilteredOrderedAndAskedForOnce) {
     Tap("#Hud/LeaderboardBtn");
     EXPECT_EQ(Find("#LeaderboardPanel/Holder").Get<VirtualList>().Count(), 51);
     EXPECT_EQ(Sent<LeaderboardModel>().size(), 1u);
+}
+
+TEST_F(SocialTest, RowsAreInsertedAndRemovedWithinTheList) {
+    OpenHome();
+    Tap("#Hud/SocialBtn");
+    Receive(SocialModel{.All = {Someone("A", 9, 1), Someone("D", 9, 2)}});
+    auto& list = Find("#SocialPanel/Holder").Get<SocialAdapter>();
+    list.AddItemsAt(1, {Someone("B"), Someone("C")});
+    list.RemoveItemsFrom(0, 1);
+    EXPECT_THROW(list.RemoveItemsFrom(2, 2), std::out_of_range);
+    EXPECT_THROW(list.AddItemsAt(4, {}), std::out_of_range);
+    RunFrames(2);
+    EXPECT_EQ(Column("#SocialPanel/Holder/PlayerName"), (Strings{"B", "C", "D"}));
+}
+
+TEST_F(SocialTest, ApplicantRowsAreRecycledAndAnsweredInPlace) {
+    OpenHome();
+    Node& node = Instantiate("VirtualList", {{"id", "Applicants"}, {"cell", "0 76"}}, Find("#Popups"));
+    Node& sample = Instantiate("GuildSocialRow", Find("#ObjectPool"));
+    sample.SetActive(false);
+    node.Add<SocialListAdapter>().Refresh({Someone("A"), Someone("B")}, Prefab<SocialObject>{*sample.Source()});
+    RunFrames(2);
+    EXPECT_EQ(Column("#Applicants/PlayerName"), (Strings{"A", "B"}));
+
+    std::string answers;
+    node.FindInChildren<GuildSocialObject>()->RefreshData(
+        *Someone("C"), [&] { answers += "yes "; }, [&] { answers += "no "; });
+    Tap("#Applicants/Deny");
+    Tap("#Applicants/Approve");
+    EXPECT_EQ(answers, "no yes ");
+}
+
+TEST_F(SocialTest, AShortcutOpensWhatTheHomeButtonOfItsCaptionOpens) {
+    OpenHome();
+    for (const auto& [shortcut, button] : {std::pair{"AdventureBtn", "AdventureBtn"}, {"BattleBtn", "StoryBtn"}}) {
+        const std::string caption = Text(std::string{"#Hud/"} + button);
+        Tap(std::string{"#Hud/"} + button);
+        const Strings opened = Texts("#Panels");
+        Tap("#Panels/ExitBtn");
+        Tap("#NavigatorBtn");
+        EXPECT_EQ(Text(std::string{"#NavigationPanel/"} + shortcut), caption);
+        Tap(std::string{"#NavigationPanel/"} + shortcut);
+        EXPECT_EQ(Texts("#Panels"), opened);
+        Tap("#Panels/ExitBtn");
+    }
 }
 
 TEST_F(SocialTest, TheGuildShortcutIsLockedBelowLevel15) {

@@ -90,7 +90,7 @@ void LineChatOnClickListener::ChangeText(const RichText& text) {
     TextBacker->SetActive(true);
 }
 
-void LineChatOnClickListener::OnPointerClick(const Press&) {
+void LineChatOnClickListener::Clear() {
     Text->SetText("");
     TextBacker->SetActive(false);
 }

@@ -53,13 +53,14 @@ private:
 class LineChatOnClickListener : public Component, public PointerHandler {
 public:
     void ChangeText(const RichText& text);
+    void Clear();
 
     Handle<Label> Text;
     Handle<Node> TextBacker;
     WIRED(Text, TextBacker)
 
 private:
-    void OnPointerClick(const Press&) override;
+    void OnPointerClick(const Press&) override { Clear(); }
 };
 
 }  // namespace game

@@ -51,6 +51,7 @@ void ChatManager::OnCreate() {
         });
     }
 
+    OnPreview.Add(*this, [this](const RichText& text) { OneLineTextBox->ChangeText(text); });
     SendBtn->SetAction(*this, [this] { SendMessage(); });
     OpenChatBtn->SetAction(*this, [this] { ShowChatBox(); });
     CloseChatBtn->SetAction(*this, [this] { HideChatBox(); });
@@ -65,6 +66,11 @@ void ChatManager::ShowChatBox() {
     ChatBoxContainer->SetActive(true);
     OneLineChatBoxContainer->SetActive(false);
     ShowTabs();
+}
+
+void ChatManager::ShowChatBox(ChannelType tab) {
+    _currentTab = tab;
+    ShowChatBox();
 }
 
 void ChatManager::HideChatBox() {
@@ -112,7 +118,7 @@ void ChatManager::PopulateBox(ChannelType type) {
 
 void ChatManager::OnLine(const ChatEntry& entry) {
     const bool isEvent = entry.Line.Type == ChannelType::BattleEvent;
-    if (!isEvent && !IsPlainText(entry)) OneLineTextBox->ChangeText(PreviewOf(entry.Line));
+    if (!isEvent && !IsPlainText(entry)) OnPreview(PreviewOf(entry.Line));
     // A closed window is filled when it opens.
     if (!ChatBoxContainer->IsActive() || (isEvent && _currentTab != ChannelType::BattleEvent)) return;
     Instantiate(entry);

@@ -19,6 +19,8 @@ class ChatManager : public Component {
 public:
     /// Redraws the box from the current tab's history.
     void ShowChatBox();
+    /// Opens on that channel's tab, or on the global one while the player is not in it.
+    void ShowChatBox(ChannelType tab);
     void HideChatBox();
     /// Sends the entry's text to the current channel, or runs it as a command if it begins with "--".
     void SendMessage();
@@ -36,6 +38,9 @@ public:
 
     /// Set from the moment that the scene is built.
     Handle<ChatNetworkPersistor> NetworkPersistor;
+
+    /// Raised with each new text of the preview.
+    Event<const RichText&> OnPreview;
 
     Handle<Node> ChatBoxContainer, OneLineChatBoxContainer, ChatPlayerList;
     Handle<ScrollView> ChatBox;

@@ -73,6 +73,11 @@ void ChatNetworkPersistor::FollowGuild() {
     if (!guildId.empty()) ConnectToChannel(ChannelType::Guild, 0);
 }
 
+void ChatNetworkPersistor::EnsureGuildChannel() {
+    if (_guildId != Globals::Get().GuildId.Text()) return FollowGuild();
+    if (Guild.Id == 0 && !_guildId.empty()) ConnectToChannel(ChannelType::Guild, 0);
+}
+
 void ChatNetworkPersistor::ForceUpdatePlayerLists() {
     for (const ChannelType type : {ChannelType::Global, ChannelType::Guild, ChannelType::Battle, ChannelType::Party}) {
         if (const int64_t id = ChannelOf(type)->Id) ConnectToChannel(type, id);

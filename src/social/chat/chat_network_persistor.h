@@ -35,6 +35,8 @@ public:
     void DisconnectFromChannel(ChannelType type, int64_t channelId) const;
     /// Leaves the channel of a guild that is no longer the player's, and asks for that of the present one.
     void FollowGuild();
+    /// The same, but asks again if the server has not named the channel yet.
+    void EnsureGuildChannel();
     /// Joins every known channel again, which keeps the player among its occupants.
     void ForceUpdatePlayerLists();
 

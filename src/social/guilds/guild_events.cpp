@@ -28,7 +28,7 @@ void GetGuildEvent::OnHome(const Model& reply, const Sender&, MainScreenManager&
         manager.SetPlayer(reply.Refresh);
         Globals::Get().SetPlayer(*reply.Refresh);
     }
-    manager.ChatPersistor->NetworkPersistor->FollowGuild();
+    manager.ChatPersistor->NetworkPersistor->EnsureGuildChannel();
     if (!reply.Result) return;
     manager.UiContainer->GuildListPanel->Close();
     manager.UiContainer->GuildPanel->Show(manager, reply);

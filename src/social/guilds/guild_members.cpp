@@ -4,7 +4,6 @@
 #include "core/panels/announcement_panel.h"
 #include "core/translation/translate.h"
 #include "model/messages/guild_messages.h"
-#include "social/players/social_object.h"
 #include "ui/heroes/hero_resource_holder.h"
 
 namespace game {
@@ -35,9 +34,18 @@ void GuildPlayerObject::RefreshData(const GuildPlayerDto& member) const {
     Rank->SetText(Translate::String(EnumName(member.Authority)));
 }
 
+void GuildSocialObject::RefreshData(const Social& social, Action approve, Action deny) {
+    SocialObject::RefreshData(social);
+    Approve->SetAction(*this, std::move(approve));
+    Deny->SetAction(*this, std::move(deny));
+}
+
+MemberShowButtons::MemberShowButtons(MainScreenManager& manager, GuildPlayerDto member)
+    : PlayerPopupListener(manager, member.PlayerId), _player(std::move(member)) {}
+
 LieutenantShowButtons::LieutenantShowButtons(MainScreenManager& manager, GuildPlayerDto member,
                                              GuildAuthority myAuthority)
-    : PlayerPopupListener(manager, member.PlayerId), _player(std::move(member)), _myAuthority(myAuthority) {}
+    : MemberShowButtons(manager, std::move(member)), _myAuthority(myAuthority) {}
 
 bool LieutenantShowButtons::Promote() const {
     return Message() && _player.Authority < Stepped(_myAuthority, -1);

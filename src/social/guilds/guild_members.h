@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/records/guild.h"
-#include "ui/player_popup/player_viewer_popup.h"
+#include "social/players/social_object.h"
 
 namespace game {
 
@@ -32,8 +32,26 @@ private:
     void OnPointerClick(const Press&) override { OnClick(); }
 };
 
+/// An applicant's row that is answered in place, without the popup. Layout: `GuildSocialRow`.
+class GuildSocialObject : public SocialObject {
+public:
+    void RefreshData(const Social& social, Action approve, Action deny);
+
+    Handle<Button> Approve, Deny;
+    WIRED(Approve, Deny)
+};
+
+/// What every member may do with another: no more than with any player.
+class MemberShowButtons : public PlayerPopupListener {
+public:
+    MemberShowButtons(MainScreenManager& manager, GuildPlayerDto member);
+
+protected:
+    GuildPlayerDto _player;
+};
+
 /// What an officer may do with a member of lower rank. Each action asks first.
-class LieutenantShowButtons : public PlayerPopupListener {
+class LieutenantShowButtons : public MemberShowButtons {
 public:
     LieutenantShowButtons(MainScreenManager& manager, GuildPlayerDto member, GuildAuthority myAuthority);
 
@@ -46,8 +64,6 @@ public:
 
 protected:
     void ConfirmRank(std::string question, GuildAuthority rank) const;
-
-    GuildPlayerDto _player;
 
 private:
     void ChangeRank(std::string_view question, int step) const;

@@ -106,7 +106,7 @@ std::shared_ptr<PlayerViewerPopupListener> GuildPanel::GetListener(const GuildPl
     switch (_authority) {
         case GuildAuthority::Leader: return std::make_shared<LeaderShowButtons>(*_manager, member, _authority);
         case GuildAuthority::Lieutenant: return std::make_shared<LieutenantShowButtons>(*_manager, member, _authority);
-        default: return std::make_shared<PlayerPopupListener>(*_manager, member.PlayerId);
+        default: return std::make_shared<MemberShowButtons>(*_manager, member);
     }
 }
 

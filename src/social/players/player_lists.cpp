@@ -10,13 +10,6 @@ namespace {
 constexpr int32_t LeastListedLevel = 5;
 constexpr size_t LeaderboardRows = 51;
 
-template <class Record>
-Action PopupFor(const Shared<Record>& record, MainScreenManager& manager) {
-    return [record, &manager] {
-        manager.PlayerViewerPopup->Show(*record, std::make_shared<SocialPlayerPopup>(manager, record->PlayerId));
-    };
-}
-
 bool IsRanked(const Leaderboard& row, ViewType type) {
     if (row.PlayerName.empty()) return false;
     return type == ViewType::Adventure || row.GetAchievement(AchievementOf(type)) != 0 ||
@@ -34,11 +27,7 @@ void SocialPanel::Show(MainScreenManager& manager) {
 void SocialPanel::Refresh(const List<Shared<Social>>& socialList, MainScreenManager& manager) {
     auto rows = socialList.Where([](const Shared<Social>& each) { return each && each->Level >= LeastListedLevel; });
     std::ranges::stable_sort(rows, [](const auto& a, const auto& b) { return a->LastActive > b->LastActive; });
-    Holder->SetItems<SocialObject>(*this, rows.Count(), [rows, &manager](SocialObject& row, int index) {
-        row.RefreshData(*rows[index]);
-        row.OnClick = PopupFor(rows[index], manager);
-    });
-    Holder->ScrollToStart();
+    Holder->Show(manager, std::move(rows));
 }
 
 void LeaderboardPanel::Show(MainScreenManager& manager) {
@@ -55,12 +44,7 @@ void LeaderboardPanel::Refresh(MainScreenManager& manager, ViewType type) {
     std::ranges::stable_sort(rows, std::greater{},
                              [type](const auto& row) { return row->GetAchievement(AchievementOf(type)); });
     rows.resize(std::min(rows.size(), LeaderboardRows));
-    Holder->SetItems<SocialObject>(*this, rows.Count(), [rows, type, &manager](SocialObject& row, int index) {
-        row.RefreshData(*rows[index], type);
-        row.SetPlace(index + 1);
-        row.OnClick = PopupFor(rows[index], manager);
-    });
-    Holder->ScrollToStart();
+    Holder->Show(manager, rows, type);
 }
 
 void LeaderboardPanel::SetListeners(MainScreenManager& manager) {

@@ -2,7 +2,7 @@
 
 #include "core/net/reply_handlers.h"
 #include "model/messages/social_messages.h"
-#include "social/players/social_object.h"
+#include "social/players/player_adapters.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ public:
     void Show(MainScreenManager& manager) override;
     void Refresh(const List<Shared<Social>>& socialList, MainScreenManager& manager);
 
-    Handle<VirtualList> Holder;
+    Handle<SocialAdapter> Holder;
     WIRED(Holder)
 };
 
@@ -26,7 +26,7 @@ public:
     void Refresh(MainScreenManager& manager) { Refresh(manager, _state); }
     void Refresh(MainScreenManager& manager, ViewType type);
 
-    Handle<VirtualList> Holder;
+    Handle<LeaderboardAdapter> Holder;
     Handle<LargeButtonNavigationButton> AdventureView, AdventureHardView, ArenaView;
     WIRED(Holder, AdventureView, AdventureHardView, ArenaView)
 

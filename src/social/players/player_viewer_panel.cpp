@@ -26,6 +26,11 @@ void PlayerViewerPanel::Show(MainScreenManager& manager, const PlayerViewer& pla
     PanelBase::Show(manager);
     ResetNavigator(player.HeroCollection);
     Tabs->Show({{Translate::String("Stats"), [this](int) { StatsText->SetActive(true); }}});
+    Invoke(0.1f, [this] { InvokeCheat(); });
+}
+
+void PlayerViewerPanel::InvokeCheat() const {
+    if (const auto* first = HeroesHolder->FindInChildren<HeroProfile>(Search::IncludeInactive)) first->OnClick();
 }
 
 void PlayerViewerPanel::ResetNavigator(const List<Shared<Hero>>& collection) {
@@ -87,6 +92,7 @@ void PlayerViewerPanel::OnClose() {
     HeroRenderTextureCamera->SetActive(false);
     RenderTexture->SetActive(false);
     HeroStand->Hide();
+    CancelInvokes();
     _manager->SetPanelScreenFadeout(false);
 }
 

@@ -31,6 +31,8 @@ public:
 private:
     void OnClose() override;
     void ResetNavigator(const List<Shared<Hero>>& collection);
+    /// Taps the first tile once the panel has settled, which also lets a running tutorial go on.
+    void InvokeCheat() const;
     void ClickHero(const Shared<Hero>& hero);
     void ShowEquipment(const Hero& hero);
     /// In the order of `EquipType`.

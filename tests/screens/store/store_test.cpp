@@ -299,12 +299,27 @@ TEST_F(StoreJourney, BuysADeck) {
     EXPECT_EQ(Account->Diamonds, 24100);
 }
 
-TEST_F(StoreJourney, DiamondsNeedALinkedAccount) {
+TEST_F(StoreJourney, AGuestIsToldToLinkAndCanThenBuyDiamonds) {
     OpenHome();
     Tap("#CardStoreBtn");
     Tap("#DiamondsPageBtn");
     EXPECT_TRUE(Text("#NotificationPanel/Message").starts_with("You must have a linked account"));
     EXPECT_FALSE(Home().LoadingScreen->IsActive());
+    Tap("#NotificationPanel/Message");
+    EXPECT_TRUE(IsVisible("#GuestNote"));
+    ExpectNoLayoutFaults();
+    Tap("#StorePanel/ExitBtn");
+
+    Tap("#SettingsBtn");
+    Tap("\"Account\"");
+    Tap("#GoogleButton");
+    Wait("\"Link Success.\"");
+    Tap("#AnnouncementPanel/Ok");
+    OpenDiamonds();
+    EXPECT_FALSE(IsVisible("#GuestNote"));
+    Tap("\"$4.99\"");
+    Tap("#Pay");
+    WaitUntil([] { return Home().Player->Diamonds == 24600 + 600; });
 }
 
 TEST_F(StoreJourney, APaidPackIsCreditedOnceEvenAcrossARestart) {

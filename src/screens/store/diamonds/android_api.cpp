@@ -28,8 +28,12 @@ std::optional<PayloadData> ReadReceipt(std::string_view receipt) {
 }  // namespace
 
 void AndroidApi::OnEnable() {
-    if (std::exchange(_hasStarted, true)) return;
-    if (!Navigator->Manager->Player->IsLinkedAccount()) return Navigator->Announce(LinkAccountText);
+    if (_hasStarted) return;
+    if (!Navigator->Manager->Player->IsLinkedAccount()) {
+        if (!std::exchange(_hasAskedToLink, true)) Navigator->Announce(LinkAccountText);
+        return;
+    }
+    _hasStarted = true;
     Navigator->SetLoadingScreen(true);
     SignIn::Current().GetAnotherServerAuthCode(*this, false, [this](const std::string& code) { LogIn(code); });
 }

@@ -8,8 +8,9 @@ namespace game {
 
 class IAPNavigator;
 
-/// Real-money purchases for one home scene. It starts when its page is first shown: it signs in at the backend, loads
-/// the catalogue and listens to the platform's store. A transaction is finished only once the backend has credited it.
+/// Real-money purchases for one home scene. It starts when its page is first shown to a linked account: it signs in at
+/// the backend, loads the catalogue and listens to the platform's store. A transaction is finished only once the
+/// backend has credited it.
 class AndroidApi : public Component, public IStoreListener {
 public:
     void BuyProductID(const std::string& productId) const;
@@ -32,6 +33,7 @@ private:
     void OnInitialized() override;
 
     bool _hasStarted = false;
+    bool _hasAskedToLink = false;
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@ namespace game {
 
 void IAPNavigator::Show(MainScreenManager& manager) {
     Manager = manager;
+    GuestNote->SetActive(!manager.Player->IsLinkedAccount());
+    LinkedNote->SetActive(manager.Player->IsLinkedAccount());
     StorePage::Show(manager);
 }
 

@@ -20,7 +20,9 @@ public:
 
     Prefab<ImageButton> PackTile;
     Handle<Node> Content;
-    WIRED(PackTile, Content)
+    /// Each says why the page is empty: one to a guest, one to a linked account.
+    Handle<Node> GuestNote, LinkedNote;
+    WIRED(PackTile, Content, GuestNote, LinkedNote)
 
     /// Set by the first show.
     Handle<MainScreenManager> Manager;
