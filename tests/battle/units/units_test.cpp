@@ -292,6 +292,19 @@ TEST_F(UnitsTest, ABattleThatEndsDuringACutsceneShowsItsResult) {
     EXPECT_FALSE(IsInCutscene());
 }
 
+TEST_F(UnitsTest, TheResultIsDrawnOverTheLastBlowAndTheTurnBanner) {
+    Open();
+    StartOwnTurn();
+    Manager->FindPlayer(EnemyId)->PlayerTakeDamage(250, AttackType::Slash, false);
+    Receive(GameEndModel{.Win = true});
+    Run(0.4f);
+    const auto texts = Texts();
+    const auto title = std::ranges::find(texts, "VICTORY");
+    ASSERT_NE(title, texts.end());
+    EXPECT_EQ(std::count(texts.begin(), title, "250"), 1);
+    EXPECT_EQ(std::count(title, texts.end(), "YOUR TURN"), 0);
+}
+
 TEST_F(UnitsTest, PlatesInACrowdKeepClearOfOneAnother) {
     constexpr int32_t Chest = 19, Guard = 55;
     Manager = OpenBattle("999-1", BattleMode::Duel);
