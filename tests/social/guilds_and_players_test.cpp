@@ -152,7 +152,7 @@ TEST_F(SocialTest, RowsAreInsertedAndRemovedWithinTheList) {
 TEST_F(SocialTest, ApplicantRowsAreRecycledAndAnsweredInPlace) {
     OpenHome();
     Node& node = Instantiate("VirtualList", {{"id", "Applicants"}, {"cell", "0 76"}}, Find("#Popups"));
-    Node& sample = Instantiate("GuildSocialRow", Find("#ObjectPool"));
+    Node& sample = Instantiate("GuildSocialRow", Find("#Popups"));
     sample.SetActive(false);
     node.Add<SocialListAdapter>().Refresh({Someone("A"), Someone("B")}, Prefab<SocialObject>{*sample.Source()});
     RunFrames(2);

@@ -101,7 +101,7 @@ TEST_F(StoreTest, TheShowcaseHidesPanelsLeftOpenBeneathTheStore) {
     Tap("#DecksBtn");
     Home().UiContainer->StorePanel->Show(Home(), "Heroes");
     Tap("\"Cain & Abel\"");
-    EXPECT_FALSE(IsVisible("#DecksPanel"));
+    EXPECT_FALSE(IsVisible("#DecksPanel") || IsVisible("#OpenChatBtn"));
     Tap("#PurchaseHeroPanel/ExitBtn");
     Tap("#StorePanel/ExitBtn");
     EXPECT_TRUE(IsVisible("#DecksPanel"));
