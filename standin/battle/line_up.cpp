@@ -16,6 +16,8 @@ namespace {
 constexpr size_t LineUpSize = 4;
 constexpr int32_t OpponentCardCopies = 2;
 constexpr int32_t WorldBossTurns = 15;
+/// The first hero's third costume, which is not for sale.
+constexpr int32_t TravellerCostume = 3;
 
 Shared<Player> CommanderFrom(const Player& player) {
     auto commander = player.Copy();
@@ -29,6 +31,9 @@ Entrant PlayerEntrant(const Participant& participant) {
     const Player& account = *participant.Account;
     Entrant entrant{.Player = CommanderFrom(account), .Account = participant.Account};
     entrant.Player->PlayerId = participant.SeatId;
+    // Until a player picks a look, the commander would be the twin of the hero who fights beside them.
+    if (account.MainHero == StarterHeroes[0] && account.MainHeroCostume == 0)
+        entrant.Player->MainHeroCostume = TravellerCostume;
     for (const int32_t id : participant.Heroes) {
         const auto isIt = [id](const auto& hero) { return hero->Identifier == id; };
         const auto owned = account.HeroCollection.Find(isIt);

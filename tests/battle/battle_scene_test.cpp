@@ -1,5 +1,6 @@
 #include "tests/fixtures/battle_test.h"
 
+#include "battle/battle_test_manager.h"
 #include "battle/field/floor_block.h"
 #include "battle/frames/hero_frames.h"
 #include "battle/frames/result_rows.h"
@@ -12,6 +13,7 @@
 #include "core/state/prefs.h"
 #include "model/records/experience_report.h"
 #include "model/records/simple_player.h"
+#include "ui/heroes/hero_profile.h"
 #include "ui/pools/card_full_pool.h"
 
 namespace game {
@@ -353,6 +355,22 @@ TEST_F(BattleTest, AFullScreenFitsAndOnlyOneViewerOpens) {
     battle.PlayerLeftViewer->Show(&jin, battle);
     Tap("#PlayerLeftViewer/HeroHp");
     EXPECT_TRUE(IsVisible("#HeroStatViewerLeft"));
+}
+
+TEST_F(BattleTest, ATestSceneShowsBattleViewsWithoutAServer) {
+    Show(R"(<Box id="Bench" component="BattleTestManager">
+              <SceneAudio id="AudioManager" music="music-battle"/>
+              <HeroDescriptive id="View"/>
+              <AnnouncementPanel/>
+            </Box>)");
+    auto& manager = Find("#Bench").Get<BattleTestManager>();
+    manager.Player = Account;
+    const Shared<Hero> jin = MakeHero(Jin, 1);
+    jin->Level = 17;
+    Find("#View").Get<HeroDescriptive>().RefreshData(jin, true, manager);
+    Wait("\"L 17\"");
+    EXPECT_THROW(manager.Send(EndTurnModel{}), std::logic_error);
+    EXPECT_THROW(manager.DialogActivation(true), std::logic_error);
 }
 
 TEST_F(BattleTest, ResultRowsShowExperienceAndStatistics) {

@@ -3,6 +3,7 @@
 #include "core/scenes/scene_loader.h"
 #include "core/state/globals.h"
 #include "core/state/prefs.h"
+#include "core/state/resource_consts.h"
 #include "model/messages/collection_messages.h"
 #include "model/records/experience_report.h"
 #include "tests/fixtures/battle_test.h"
@@ -57,7 +58,7 @@ TEST_F(ResultTest, AWinShowsExperienceThenRewardsAndLeadsOn) {
     EXPECT_EQ(Text("#CurrentBattleData"), "Adventure 1-6\nBattle Length: 5:07");
     EXPECT_TRUE(IsVisible("#Star2") && !IsVisible("#Star3") && IsVisible("\"+4 Exp\""));
 
-    Tap("#EndGamePanel");
+    Tap("\"+4 Exp\"");
     Wait("\"321\"");
     Tap("#ShowStats");
     Wait("\"55 Damage\"");
@@ -91,6 +92,16 @@ TEST_F(ResultTest, TheWaysOnFollowTheBattleAndItsOutcome) {
         EXPECT_EQ(Battle().EndGamePanel->ReplayBattle->IsInteractable(), each.CanReplay);
         EXPECT_EQ(Battle().EndGamePanel->NextBattle->IsInteractable(), each.CanGoOn);
     }
+}
+
+TEST_F(ResultTest, ALostStageIsReplayedAtItsPriceWithWhatIsLeft) {
+    OpenBattle("1-6");
+    const int32_t price = ResourceConsts::FindOpponent("1-6")->Stamina;
+    ASSERT_GT(price, 0);
+    Account->Stamina = price - 1;
+    Receive(GameEndModel{.Win = false, .Player = Account});
+    Wait("\"DEFEAT\"");
+    EXPECT_FALSE(Battle().EndGamePanel->ReplayBattle->IsInteractable());
 }
 
 TEST_F(ResultTest, AVoidKeyPackIsSpentOnce) {

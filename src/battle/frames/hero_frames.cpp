@@ -26,7 +26,8 @@ void HeroDetailedFrame::Assign(const Hero& hero) {
     CooldownHolder->SetActive(true);
     ReadyObject->SetActive(false);
     CooldownText->SetText(std::to_string(hero.CooldownMax));
-    AttackTypeIndicator->ShowMagic(hero.IsMagicAttack());
+    // The server tells the kind of attack only of a unit on the field.
+    AttackTypeIndicator->SetActive(false);
     Revive();
     SetHealth(1);
     ClearCards();
@@ -43,6 +44,7 @@ void HeroDetailedFrame::Refresh(const Hero& hero) {
 
 void HeroDetailedFrame::Refresh(GameManager& manager, const BaseHero& unit) {
     SetHealth(unit.GetHpPercent());
+    AttackTypeIndicator->SetActive(true);
     AttackTypeIndicator->ShowMagic(unit.IsMagicAttack);
     if (_statuses != unit.StatusEffects) {
         _statuses = unit.StatusEffects;

@@ -98,7 +98,10 @@ void EndGamePanel::Show(const GameEndModel& model, GameManager& manager) {
         if (entry->Identifier == 0) {
             ShowExperience(*entry);
         } else {
-            manager.HeroProfileXpbarTemplate.Instantiate(*HeroHolder).RefreshData(*entry, manager);
+            HeroProfileXpbar& tile = manager.HeroProfileXpbarTemplate.Instantiate(*HeroHolder);
+            tile.RefreshData(*entry, manager);
+            // A tile keeps its taps from the panel behind it.
+            tile.OnClick = [this] { ShowRewards(); };
         }
     }
 }
@@ -117,9 +120,8 @@ void EndGamePanel::WireButtons() {
         sounds->PlayButton2();
         SceneLoader::LoadEndpoint(SceneEndpoint::Battle);
     });
-    ExitBtn->SetAction(*this, [this, sounds] {
+    ExitBtn->SetAction(*this, [sounds] {
         sounds->PlayButton2();
-        _battle->NetClient().Disconnect();
         SceneLoader::LoadEndpoint(SceneEndpoint::Main);
     });
 }
@@ -157,7 +159,7 @@ void EndGamePanel::ShowRewards() {
 void EndGamePanel::ShowCosts() {
     const std::string& level = _battle->BattleKey;
     const BattleMode mode = Globals::Get().GameModel->Mode;
-    const Player& player = _model->Win && _model->Player ? *_model->Player : *_battle->Player;
+    const Player& player = _model->Player ? *_model->Player : *_battle->Player;
     const WayOn replay{*ReplayBattle, *CurrencyHolder};
     const WayOn next{*NextBattle, *NextBattleCurrencyHolder};
     const bool isVoid = Contains(level, "100-3");
@@ -170,6 +172,8 @@ void EndGamePanel::ShowCosts() {
         next.OfferStage(_model->NextBattle.Text(), player);
         return;
     }
+    // Only its opponent record knows what a lost stage costs in stamina.
+    if (mode == BattleMode::Story && ResourceConsts::FindOpponent(level)) return replay.OfferStage(level, player);
     if (!Contains(level, "999") && !Contains(level, "200")) replay.OfferLevel(level, player);
     const bool isHunt = mode == BattleMode::Hunt || Contains(level, "100");
     next.Start.SetInteractable(_model->Win && !isHunt && !_model->NextBattle.empty());

@@ -3,6 +3,7 @@
 #include "battle/effects/hero_particle_manager.h"
 #include "battle/game_manager.h"
 #include "battle/units/unit_pools.h"
+#include "core/translation/translate.h"
 #include "model/records/simple_player.h"
 #include "model/values/arithmetic.h"
 
@@ -19,7 +20,8 @@ void BasePlayer::SetFromHero(const Shared<SimplePlayer>& player, HeroModel& mode
 void BasePlayer::SetPlayerData(const Shared<SimplePlayer>& player) {
     PlayerData = player;
     PlayerId = player->PlayerId;
-    PlayerName = player->PlayerName;
+    // A new player fights the first battle before choosing a name.
+    PlayerName = player->PlayerName.empty() ? Translate::String("Traveler") : player->PlayerName.Text();
     Health = BaseHp = player->Health;
     Team = player->Team;
     _resources->HeroName->SetText(PlayerName);

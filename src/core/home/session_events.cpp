@@ -6,8 +6,28 @@
 #include "core/scenes/scene_loader.h"
 #include "core/state/globals.h"
 #include "core/translation/translate.h"
+#include "screens/campaign/dialogue/dialog_animator.h"
+#include "screens/campaign/login_rewards/login_reward_panels.h"
+#include "screens/campaign/tutorial/tutorial_manager.h"
+#include "ui/name_entry/name_selection_panel.h"
+#include "ui/shell/ui_container.h"
 
 namespace game {
+namespace {
+
+/// Brings the notice up once nothing else is greeting the player.
+Routine AnnounceLevel(Handle<MainScreenManager> home) {
+    // The messages queued behind this one, and the tutorial chain, run later in this frame.
+    co_await NextFrame();
+    co_await Until([&] {
+        const UiContainer& ui = *home->UiContainer;
+        return !ui.DailyLoginPanel->IsActive() && !ui.NewPlayerLoginPanel->IsActive() &&
+               !ui.NameSelectionPanel->IsActive() && !home->DialogAnimator->IsActive() && !home->TutorialManager->IsOn;
+    });
+    home->LevelNotificationPanel->PanelBase::Show();
+}
+
+}  // namespace
 
 void ConnectionStateEvent::Answer(const Model& state, const Sender& peer) {
     const Handle<NetworkPersistor> connection = FindInWorld<NetworkPersistor>();
@@ -30,7 +50,7 @@ void ErrorEvent::OnHome(const Model& error, const Sender&, MainScreenManager& ma
 
 void LevelUpEvent::OnHome(const Model&, const Sender&, MainScreenManager& manager) {
     manager.LevelNotificationPanel->Show(std::to_string(manager.Player->Level));
-    manager.LevelNotificationPanel->PanelBase::Show();
+    manager.StartRoutine(AnnounceLevel(manager));
 }
 
 }  // namespace game

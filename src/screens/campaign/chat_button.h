@@ -4,9 +4,11 @@
 
 namespace game {
 
-/// Dialogues and tutorials keep the button that opens the chat out of the way, in a scene that has one.
+/// Dialogues and tutorials keep the chat's button and its preview out of the way, in a scene that has them.
 inline void ShowOpenChatButton(const IManager& manager, bool isShown) {
-    if (Node* button = manager.GetNode().FindNamed("OpenChatBtn")) button->SetActive(isShown);
+    for (const char* id : {"OpenChatBtn", "OneLineTextBox"}) {
+        if (Node* part = manager.GetNode().FindNamed(id)) part->SetActive(isShown);
+    }
 }
 
 }  // namespace game

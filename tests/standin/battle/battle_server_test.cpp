@@ -81,6 +81,7 @@ TEST_F(BattleServerTest, TheFirstBattleFollowsTheGuideAndIsRemembered) {
     client.Send(SpawnHeroModel{.HeroElementId = created.HeroHand[0]->ElementId, .X = 1});
     const auto jin = client.Await<SpawnHeroModel>().Hero;
     EXPECT_EQ(jin->Identifier, 4);
+    EXPECT_NE(jin->Costume, created.Players[0]->PlayerModelCostume);
     EXPECT_EQ(jin->PlayerId, home.Account->PlayerId);
     client.Send(CardActivatedModel{.HeroElementId = jin->ElementId, .CardElementId = created.Hand[0]->ElementId});
     EXPECT_EQ(client.Await<CardActivatedModel>().Card->Identifier, 1);
