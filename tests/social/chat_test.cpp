@@ -1,5 +1,6 @@
 #include "core/state/prefs.h"
 #include "core/state/resource_consts.h"
+#include "engine/platform/locales.h"
 #include "model/messages/guild_messages.h"
 #include "model/messages/lobby_messages.h"
 #include "model/messages/session_messages.h"
@@ -92,6 +93,9 @@ TEST_F(ChatTest, MarkupKnowsSixTagsAndLeavesAllElseAsWritten) {
             EXPECT_FALSE(result.CardToView || result.EquipToView) << literal;
         }
     }
+
+    World::Get<Locales>().Select(1);
+    EXPECT_EQ(format("<Card=64:0>").Text.PlainText(), "[Сглаз]");
 }
 
 TEST_F(ChatTest, JoinsWhenGreetedAndRejoinsWhatItHasNotLeft) {

@@ -6,6 +6,7 @@
 
 #include "core/helpers/text.h"
 #include "core/state/resource_consts.h"
+#include "core/translation/translate.h"
 
 namespace game {
 namespace {
@@ -39,6 +40,14 @@ template <class Record>
 Shared<Record> FindEntry(const List<Shared<Record>>& table, std::string_view identifier) {
     const auto id = ParseInt(identifier);
     return table.Find([id](const Shared<Record>& entry) { return entry && entry->Identifier == id; });
+}
+
+/// The table's own name, unless the player's language has another.
+std::string TitleOf(const Card& card) {
+    if (Translate::Locale() == "en") return card.CardName;
+    const std::string key = fmt::format("_card_title_{}", card.Identifier);
+    const std::string title = Translate::KeyString(key);
+    return title == key ? card.CardName.Text() : title;
 }
 
 /// "identifier:colour"
@@ -77,11 +86,11 @@ std::optional<RichText> Interpret(std::string_view tag, const BigDataObject& tab
     if (name == "Heal") return Amount(ColorLevel::Green, value);
     if (const auto card = name == "Card" ? LinkedCard(value, tables) : nullptr) {
         result.CardToView = card;
-        return Bracketed(card->Color, card->CardName);
+        return Bracketed(card->Color, TitleOf(*card));
     }
     if (const auto item = name == "Equipment" ? LinkedItem(value, tables) : nullptr) {
         result.EquipToView = item;
-        const std::string& title = item->EquipName;
+        const std::string title = Translate::String(item->EquipName);
         return Bracketed(item->Color, variant == ChatVariant::Line ? fmt::format("{}({})", title, item->Level) : title);
     }
     return std::nullopt;

@@ -37,7 +37,7 @@ void HeroPanelCostumeNavigation::Show(MainScreenManager& manager, const Shared<H
         tile.Data = std::move(data);
         tile.Show();
         tile.Content->SetText(Translate::String(caption));
-        tile.SetContent(Owns(*manager.Player, heroId, costumeId) ? "Owned" : "");
+        tile.SetContent(Owns(*manager.Player, heroId, costumeId) ? Translate::String("Owned") : "");
         tile.OnClick = [&manager, heroId, costumeId] {
             manager.UiContainer->PurchaseCostumePanel->Show(manager, heroId, costumeId);
         };
