@@ -58,7 +58,7 @@ TEST_F(ResultTest, AWinShowsExperienceThenRewardsAndLeadsOn) {
     EXPECT_EQ(Text("#CurrentBattleData"), "Adventure 1-6\nBattle Length: 5:07");
     EXPECT_TRUE(IsVisible("#Star2") && !IsVisible("#Star3") && IsVisible("\"+4 Exp\""));
 
-    Tap("\"+4 Exp\"");
+    Tap("#HeroHolder/Level");
     Wait("\"321\"");
     Tap("#ShowStats");
     Wait("\"55 Damage\"");

@@ -89,7 +89,8 @@ void SettingsPanel::ShowTabs() {
 void SettingsPanel::SetBattle(GameManager& manager) {
     SurrenderButton->SetAction(manager, [&manager] { AskToSurrender(manager); });
     const std::string battleKey = Globals::Get().GameModel->BattleData;
-    ChallengesText->SetText(ChallengesOf(battleKey));
+    const std::string challenges = ChallengesOf(battleKey);
+    ChallengesText->SetText(challenges.empty() ? Translate::String("None") : challenges);
     const Shared<Player> opponent = GetStoryModePlayer(battleKey, manager.Player ? manager.Player->Level : 1);
     AreaText->SetText(opponent ? opponent->PlayerId.Text() : battleKey);
     RewardHolder->Empty();
