@@ -1,9 +1,5 @@
-#include <fstream>
-
-#include "engine/platform/paths.h"
 #include "model/values/strong_random.h"
 #include "tests/fixtures/journey_test.h"
-#include "tools/driver/commands.h"
 
 namespace game {
 namespace {
@@ -16,17 +12,7 @@ TEST_P(FirstMinutesTest, ANewPlayerGoesFromTheTitleThroughTheFirstBattleToHome) 
     const ScopedRandom dice{1};
     StartStandin({.Transport = GetParam(), .BattlePace = 0});
     StartAtTitle();
-    std::ifstream tour{std::filesystem::canonical(ShareFolder() / "content").parent_path() / "tools/driver/tour.txt"};
-    for (std::string command; std::getline(tour, command);) {
-        SCOPED_TRACE(command);
-        // The long waits are for the server. On a busy machine the game's own time-outs must not outrun it.
-        Speed = command.starts_with("wait ") && command.ends_with(" 600") ? 5 : 0;
-        if (command.starts_with("shot ")) {
-            ExpectNoLayoutFaults();
-        } else {
-            ASSERT_EQ(AnswerCommand(*this, command), R"({"ok":true})");
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayTour([this] { ExpectNoLayoutFaults(); }));
 
     // Home has loaded the account afresh, so its progress is what the server kept.
     const Shared<Player> player = Home().Player;
