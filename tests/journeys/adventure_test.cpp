@@ -84,6 +84,12 @@ protected:
         return World::Provide(std::make_unique<Partner>(Realm(), std::move(entry))).Account;
     }
 
+    /// As the server has it.
+    int32_t CardsInDeck() const {
+        return Account->CardCollection.Where([](const auto& card) { return HasFlag(card->DeckId, DeckId::One); })
+            .Count();
+    }
+
     void ChooseHero(int place) {
         Home().UiContainer->DungeonPrepPanel->HeroHolder->Child(place).Name = "Chosen";
         Tap("#Chosen");
@@ -107,6 +113,34 @@ TEST_F(AdventureJourney, AWinOpensTheNextStageAndShowsItsStars) {
     EXPECT_TRUE(Find("#Area1-3").Get<ImageButton>().Enabled);
     EXPECT_TRUE(Find("#Area1-2").Get<ImageButton>().Stars[2]->IsActive());
     EXPECT_FALSE(Find("#Area1-4").Get<ImageButton>().Enabled);
+}
+
+TEST_F(AdventureJourney, DeckEditsAreKeptWhenABattleStartsWithTheEditorOpen) {
+    OpenHome();
+    const int32_t atFirst = CardsInDeck();
+    Tap("#DecksBtn");
+    Tap("#LeftSideHolder/CardBody");
+    Tap("#DecksPanel/NavigationBtn");
+    Tap("#NavigationPanel/AdventureBtn");
+    Tap("#Area1-2");
+    Tap("#StartButton");
+    FightAndGoHome();
+    EXPECT_EQ(CardsInDeck(), atFirst - 1);
+
+    Tap("#StoryBtn");
+    Tap("#Multiplayer");
+    Tap("#TileDungeons");
+    Tap("#Tile1-15");
+    Tap("\"Join\"");
+    Wait("#DungeonPrepPanel");
+    EXPECT_TRUE(Text("#Player2").ends_with(" - READY")) << "a lone player is given a companion";
+    ChooseHero(0);
+    Tap("#DeckEdit");
+    Tap("#LeftSideHolder/CardBody");
+    Home().UiContainer->DungeonPrepPanel->PanelBase::Show();
+    Tap("#StartButton");
+    Wait("#EndTurnButton", 120);
+    EXPECT_EQ(CardsInDeck(), atFirst - 2);
 }
 
 TEST_F(AdventureJourney, TwoClientsClearADungeonAndMeetAgainInTheirLobby) {
@@ -151,6 +185,25 @@ TEST_F(AdventureJourney, TwoClientsDuelForArenaPoints) {
     Wait("#DungeonPrepPanel");
     EXPECT_EQ(Home().Player->ArenaKeys, keys - 1);
     EXPECT_EQ(Realm().Database.Keys("ArenaRecords").size(), 2u);
+}
+
+TEST_F(AdventureJourney, ALoneDuellistMeetsTheComputerAndKeepsEditsMadeWhileWaiting) {
+    ScopedClock clock;
+    OpenHome();
+    const int32_t atFirst = CardsInDeck();
+    Tap("#StoryBtn");
+    Tap("#Arena");
+    Wait("#SocialHolder/PlayerName");
+    Tap("#FightBtn");
+    Wait("#DungeonPrepPanel");
+    ChooseHero(0);
+    Tap("#StartButton");
+    Wait("#WaitTime");
+    Tap("#DeckEdit");
+    Tap("#LeftSideHolder/CardBody");
+    clock.Advance(TimeSpan::FromSeconds(10));
+    Wait("#AutoPlayToggle", 120);
+    EXPECT_EQ(CardsInDeck(), atFirst - 1);
 }
 
 TEST_F(AdventureJourney, AFightWithTheWorldBossIsRanked) {

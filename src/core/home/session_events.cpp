@@ -9,6 +9,7 @@
 #include "screens/campaign/dialogue/dialog_animator.h"
 #include "screens/campaign/login_rewards/login_reward_panels.h"
 #include "screens/campaign/tutorial/tutorial_manager.h"
+#include "screens/heroes/decks/decks_panel.h"
 #include "ui/name_entry/name_selection_panel.h"
 #include "ui/shell/ui_container.h"
 
@@ -38,7 +39,9 @@ void ConnectionStateEvent::Answer(const Model& state, const Sender& peer) {
     }
 }
 
-void CreateGameEvent::OnHome(const Model& game, const Sender&, MainScreenManager&) {
+void CreateGameEvent::OnHome(const Model& game, const Sender&, MainScreenManager& manager) {
+    // A player who is ready may edit a deck while the others are awaited.
+    manager.UiContainer->DecksPanel->SaveEdits();
     Globals::Get().GameModel = Make<CreateGameModel>(game);
     SceneLoader::LoadEndpoint(SceneEndpoint::Battle);
 }

@@ -8,6 +8,7 @@
 #include "core/translation/translate.h"
 #include "model/records/simple_player.h"
 #include "screens/campaign/lobby/lobby_requests.h"
+#include "screens/heroes/decks/decks_panel.h"
 #include "social/chat/chat_manager.h"
 #include "ui/heroes/hero_profile.h"
 #include "ui/player_popup/player_viewer_popup.h"
@@ -191,6 +192,7 @@ void DungeonPrepPanel::OnStartTapped() {
 }
 
 void DungeonPrepPanel::SendReady() const {
+    _manager->UiContainer->DecksPanel->SaveEdits();
     _manager->Request(MultiplayerLobbyChangePlayerModel{.LobbyId = _model.LobbyId,
                                                         .PlayerId = _manager->Player->PlayerId,
                                                         .Status = _isReady ? Status::NotReady : Status::Ready});

@@ -16,6 +16,7 @@
 #include "model/records/deck.h"
 #include "model/records/hero_inn.h"
 #include "screens/campaign/intro/intro_dialog.h"
+#include "screens/heroes/decks/decks_panel.h"
 #include "ui/help/help_panel.h"
 #include "ui/heroes/hero_profile.h"
 #include "ui/prices/currency_holder.h"
@@ -252,6 +253,7 @@ void StoryPrepPanel::StartGameFinal() {
     _manager->StartBattleCallback = [manager = _manager, level = _storyModeLevel, mode = _battleMode] {
         EnterBattle(*manager->Player, level, mode);
     };
+    _manager->UiContainer->DecksPanel->SaveEdits();
     SendDecks(true);
 }
 

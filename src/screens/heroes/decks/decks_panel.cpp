@@ -71,19 +71,19 @@ void DecksPanel::ConfirmClear() {
                                       true);
 }
 
+void DecksPanel::SaveEdits() {
+    if (_unsentEdits.empty()) return;
+    Refresh();
+    Player& player = *_manager->Player;
+    player.CardCollection = _adapter->GetList();
+    _manager->Send(CardCollectionRefreshModel{.PlayerId = player.PlayerId, .CardCollection = player.CardCollection});
+    _unsentEdits.clear();
+}
+
 void DecksPanel::OnClose() {
     if (!_adapter) return;
-    Player& player = *_manager->Player;
-    const int32_t deck = _adapter->DeckId;
-    if (!_unsentEdits.empty()) {
-        TakeCollection();
-        _adapter->SetDeck(deck);
-        player.CardCollection = _adapter->GetList();
-        _manager->Send(
-            CardCollectionRefreshModel{.PlayerId = player.PlayerId, .CardCollection = player.CardCollection});
-        _unsentEdits.clear();
-    }
-    player.ActiveDeck = DeckIdFromInt(deck);
+    SaveEdits();
+    _manager->Player->ActiveDeck = DeckIdFromInt(_adapter->DeckId);
     _manager->SetPanelScreenFadeout(false);
     _manager->CheckForMainScreenTutorialEvents();
 }

@@ -17,6 +17,8 @@ public:
     void Show(MainScreenManager& manager) override;
     /// Lists the player's present cards, keeping the deck and the unsent edits. A closed panel ignores it.
     void Refresh();
+    /// Sends the unsent edits, if any. A battle can be started while the editor lies open under other panels.
+    void SaveEdits();
 
     Handle<VirtualList> LeftSideHolder, RightSideHolder;
     Handle<CardFilterV2> CardFilter;
