@@ -49,7 +49,7 @@ void HeroProfileXpbar::OnFrame() {
 void HeroUnitFrame::Show(const EndGameStatObject& stat, EndGameStatDataType type, int64_t maxValue) {
     const Hero& hero = *stat.Hero;
     const bool isHealing = type == EndGameStatDataType::HealingTaken;
-    HeroName->SetText(hero.HeroName.Text());
+    HeroName->SetText(Translate::String(hero.HeroName.Text()));
     Level->SetText(std::to_string(hero.Level));
     HeroResourceHolder::GetProfileFromId(hero.Identifier, *Avatar, false, hero.Costume);
     Data->SetText(std::to_string(stat.Value(type)) + Translate::String(isHealing ? " Health" : " Damage"));

@@ -6,6 +6,7 @@
 #include "battle/units/base_player.h"
 #include "battle/units/unit_pools.h"
 #include "core/audio/audio_manager.h"
+#include "core/translation/translate.h"
 #include "engine/render3d/particles/particles.h"
 #include "engine/render3d/view/collider.h"
 #include "model/records/simple_player.h"
@@ -53,7 +54,7 @@ void BaseHero::SetFromHeroModel(const Shared<Hero>& hero, GameManager& manager) 
     BorrowResources(manager, Team);
     HeroParticleManager->SpawnHero(&manager);
     Model->Spawn(&manager);
-    FloatingName->SetText(HeroName);
+    FloatingName->SetText(Translate::String(HeroName));
     RefreshStats();
     CheckEquipmentForSpecialSetBonus(*hero);
     StartTurn(manager, true);

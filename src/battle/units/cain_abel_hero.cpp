@@ -3,6 +3,7 @@
 #include "battle/effects/hero_particle_manager.h"
 #include "battle/game_manager.h"
 #include "core/helpers/text.h"
+#include "core/translation/translate.h"
 
 namespace game {
 namespace {
@@ -38,7 +39,7 @@ void CainAbelHero::ShowBody(CurrentModel body) {
 void CainAbelHero::StartTurn(GameManager& manager, bool isSpawn) {
     // At a start of turn the manager still holds the number of the turn before.
     ShowBody(IsEven(manager.Turn) == isSpawn ? CurrentModel::Cain : CurrentModel::Abel);
-    FloatingName->SetText(GetName(_current));
+    FloatingName->SetText(Translate::String(GetName(_current)));
     HeroParticleManager->CainAbelSwap(&manager);
 }
 

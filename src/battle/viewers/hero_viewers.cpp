@@ -66,7 +66,7 @@ void HeroViewerComplex::Show(const BaseHero& unit, GameManager& manager) {
 void HeroViewerComplex::Refresh(const BaseHero& unit, GameManager& manager) {
     if (!IsActive() || unit.ElementId != _heroId) return;
     HeroResourceHolder::GetHeroTileFromId(unit.Identifier, *HeroImg, unit.Costume);
-    HeroName->SetText(unit.HeroName.Text());
+    HeroName->SetText(Translate::String(unit.HeroName.Text()));
     HeroLevel->SetText(fmt::format("{} {}", Translate::String("lvl"), unit.HeroLevel));
     AttackTypeIndicator->ShowMagic(unit.IsMagicAttack);
     ShowCardIcons(*ActiveCards, unit, manager);
@@ -92,7 +92,7 @@ void InBattleHeroViewerSimple::Show(const BaseHero* unit, GameManager& manager) 
     _isLeft = unit->Team == Team::Left;
     Show(unit->GetHpPercent());
     UnitDetails->SetActive(true);
-    HeroName->SetText(unit->HeroName.Text());
+    HeroName->SetText(Translate::String(unit->HeroName.Text()));
     HeroLevel->SetText(std::to_string(unit->HeroLevel));
     HeroResourceHolder::GetProfileFromId(unit->Identifier, *Avatar, false, unit->Costume);
     ShowCardIcons(*CardHolder, *unit, manager);

@@ -80,7 +80,7 @@ std::optional<int32_t> ParseInt(std::string_view text) {
 }
 
 std::string ParseHeroBuff(std::string_view text, int level) {
-    if (level == 0) return "None";
+    if (level == 0) return Translate::String("None");
     std::vector<std::string_view> dropped;
     for (int other = 1; other <= 5; ++other) {
         if (other != level) CollectBlocks(text, fmt::format("L{}", other), dropped);

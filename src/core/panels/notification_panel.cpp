@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/scenes/manager.h"
+#include "core/translation/translate.h"
 #include "ui/rewards/reward_holder.h"
 #include "ui/touch/ui_event_handler.h"
 
@@ -31,7 +32,7 @@ void NotificationPanel::Show(std::string title, std::string message, const List<
 }
 
 void NotificationPanel::Show(std::string_view level) {
-    Message->SetText(fmt::format("LEVEL {}", level));
+    Message->SetText(Translate::Format("LEVEL {0}", level));
 }
 
 }  // namespace game

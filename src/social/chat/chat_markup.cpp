@@ -7,6 +7,7 @@
 #include "core/helpers/text.h"
 #include "core/state/resource_consts.h"
 #include "core/translation/translate.h"
+#include "ui/cards/card_basic.h"
 
 namespace game {
 namespace {
@@ -40,14 +41,6 @@ template <class Record>
 Shared<Record> FindEntry(const List<Shared<Record>>& table, std::string_view identifier) {
     const auto id = ParseInt(identifier);
     return table.Find([id](const Shared<Record>& entry) { return entry && entry->Identifier == id; });
-}
-
-/// The table's own name, unless the player's language has another.
-std::string TitleOf(const Card& card) {
-    if (Translate::Locale() == "en") return card.CardName;
-    const std::string key = fmt::format("_card_title_{}", card.Identifier);
-    const std::string title = Translate::KeyString(key);
-    return title == key ? card.CardName.Text() : title;
 }
 
 /// "identifier:colour"

@@ -60,7 +60,7 @@ void PlayerViewerPanel::ClickHero(const Shared<Hero>& hero) {
     LvlTxt->SetText(Translate::Format("Lvl.{0}", hero->Level));
     TotalExpText->SetText(fmt::format("{0}/{1}", hero->Exp, hero->ExpToLevel));
     StatsText->Show(*hero);
-    HeroName->SetText(hero->HeroName);
+    HeroName->SetText(Translate::String(hero->HeroName));
     RenderTexture->SetActive(true);
     HeroStand->Load(hero->Identifier, hero->Costume);
     ShowEquipment(*hero);

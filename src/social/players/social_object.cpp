@@ -35,7 +35,7 @@ RichText SocialObject::GetName(const std::string& name, const std::string& guild
 
 void SocialObject::ShowPlayer(const PlayerSummary& player) const {
     PlayerName->SetRichText(GetName(player.PlayerName, player.GuildName));
-    PlayerLevel->SetText(fmt::format("Lvl.{}", player.Level));
+    PlayerLevel->SetText(Translate::Format("Lvl.{0}", player.Level));
     HeroResourceHolder::GetProfileFromId(player.MainHero, *PlayerImg, false, player.MainHeroCostume);
 }
 

@@ -63,9 +63,16 @@ void CardIcon::Describe(Image& type, Label& title, Label& description, bool hide
 
 void CardDescriptive::RefreshData() {
     CardIcon::RefreshData();
-    Title->SetText(CardData->CardName);
+    Title->SetText(TitleOf(*CardData));
     Describe(*Type, *Title, *Description, true);
     DescBorder->SetBorderColor(RarityBorderColor(CardData->Color));
+}
+
+std::string TitleOf(const Card& card) {
+    if (Translate::Locale() == "en") return card.CardName;
+    const std::string key = fmt::format("_card_title_{}", card.Identifier);
+    const std::string title = Translate::KeyString(key);
+    return title == key ? card.CardName.Text() : title;
 }
 
 }  // namespace game

@@ -64,4 +64,7 @@ struct InventoryCardObject {
     bool NotSelectable = false;
 };
 
+/// The table's own name, unless the player's language has another.
+std::string TitleOf(const Card& card);
+
 }  // namespace game

@@ -84,7 +84,7 @@ void BasicItemViewer::Show(int32_t level, GemColor color) {
     CurrencyReward& icon = Reset();
     icon.SetDataAsInventory(1, level, false, EnumName(color), color);
     if (icon.Icon->PictureKey().empty()) return SetActive(false);
-    SetText(Translate::Format("{0} Gem", EnumName(color)), GetGemColorDescription(color, level));
+    SetText(Translate::Format("{0} Gem", Translate::String(EnumName(color))), GetGemColorDescription(color, level));
     PanelBase::Show();
 }
 
@@ -112,8 +112,8 @@ void BasicItemViewer::SetText(std::string title, std::string message) const {
 std::string BasicItemViewer::GetSkillBookName(ColorLevel color, int32_t level) {
     static constexpr std::array sizes{"Novice", "Intermediate", "Advance", "Expert"};
     const auto size = static_cast<size_t>(level);
-    return fmt::format("{} {} {}", EnumName(color), size < sizes.size() ? Translate::String(sizes.at(size)) : "",
-                       Translate::String("Skill Book"));
+    return fmt::format(fmt::runtime(Translate::KeyString("_skill_book_name")), Translate::String(EnumName(color)),
+                       size < sizes.size() ? Translate::String(sizes.at(size)) : "", Translate::String("Skill Book"));
 }
 
 void BasicItemViewer::SetCostAndButton(int32_t cost, std::string_view currency, std::string btnName, Action action) {

@@ -29,7 +29,10 @@ Color Dimmed(Color color, bool isActive) {
 std::string GetTypeDescription(const Equipment& item) {
     static constexpr std::array words{"Basic", "Great", "Heroic", "Epic", "Legendary", "Godlike"};
     const auto rarity = static_cast<size_t>(item.Color);
-    return (rarity < words.size() ? Translate::String(words.at(rarity)) + " " : "") + EnumName(item.Type);
+    const std::string type = Translate::String(EnumName(item.Type));
+    if (rarity >= words.size()) return type;
+    return fmt::format(fmt::runtime(Translate::KeyString("_equipment_kind")), Translate::String(words.at(rarity)),
+                       type);
 }
 
 /// The main stat's icon only tells health, defence and attack apart.
@@ -72,7 +75,7 @@ void LockButton::SetState(bool isLocked) {
 void StatLine::Show(const Stat& stat, int32_t value) {
     _stat = stat;
     Icon->SetPicture(StatPicture(stat.StatType));
-    Title->SetText(EnumName(stat.StatType));
+    Title->SetText(Translate::String(EnumName(stat.StatType)));
     Number->SetText(fmt::format("{}{}%", stat.Negative ? '-' : '+', value));
     CompareWith({});
     SetActive(true);

@@ -96,7 +96,7 @@ void EquipmentReforgePanel::ShowEquipment(Equipment& item, bool hasResources) {
     for (size_t index = 0; index < std::min(rolled.size(), _lines.size()); ++index) {
         const Shared<Stat>& stat = rolled[index];
         const Line& line = _lines[index];
-        line.Name->SetText(EnumName(stat->StatType));
+        line.Name->SetText(Translate::String(EnumName(stat->StatType)));
         line.Value->SetText(CombineStatNumber(*stat, false));
         line.Marker->SetActive(!stat->IsReforgeLocked);
         line.Button->SetInteractable(hasResources && !stat->IsReforgeLocked);

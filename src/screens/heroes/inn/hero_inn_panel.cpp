@@ -101,7 +101,7 @@ void HeroInnPanel::SetHeroModel(int32_t heroId) {
 std::string HeroInnPanel::Format(const char* before, const char* after) const {
     const int32_t heroId = _manager->Player->HeroInnRecord->HeroId;
     const Shared<Hero> hero = ResourceConsts::FindHero(heroId);
-    const std::string name = hero ? std::string{hero->HeroName} : HeroResourceHolder::GetNameFromId(heroId);
+    const std::string name = hero ? Translate::String(hero->HeroName) : HeroResourceHolder::GetNameFromId(heroId);
     return Translate::String(before) + " " + name + " " + Translate::String(after);
 }
 

@@ -147,7 +147,7 @@ void HeroesPanel::ClickHero(Shared<Hero> hero, bool refresh) {
     ShowExperience();
     HeroPotionPanel->Refresh(*_manager, *SelectedHero);
     StatsText->Show(*SelectedHero);
-    HeroName->SetText(SelectedHero->HeroName);
+    HeroName->SetText(Translate::String(SelectedHero->HeroName));
     SkillPanel->SetSkillLevel(*_manager, *SelectedHero);
     RenderTexture->SetActive(true);
     HeroStand->Load(SelectedHero->Identifier, SelectedHero->Costume);

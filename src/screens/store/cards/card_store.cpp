@@ -4,6 +4,7 @@
 #include "core/helpers/views.h"
 #include "core/home/main_screen_manager.h"
 #include "core/state/resource_consts.h"
+#include "core/translation/translate.h"
 #include "model/rules/constants.h"
 #include "ui/cards/show_card_pack_panel.h"
 #include "ui/navigation/image_button.h"
@@ -33,9 +34,10 @@ constexpr PackOffer PackOffers[]{
 std::string BannerText(const List<int32_t>& heroes) {
     std::string text;
     for (const int32_t id : heroes) {
-        if (const Shared<Hero> hero = ResourceConsts::FindHero(id)) text += "2x Chance " + hero->HeroName + "\n";
+        if (const Shared<Hero> hero = ResourceConsts::FindHero(id))
+            text += Translate::Format("2x Chance {0}", Translate::String(hero->HeroName)) + "\n";
     }
-    return text + "Hero Cards!";
+    return text + Translate::String("Hero Cards!");
 }
 
 void BuyPack(MainScreenManager& manager, PackKey key, const CurrencyHolder& tag) {

@@ -1,6 +1,7 @@
 #include "screens/store/diamonds/android_api.h"
 
 #include "core/home/main_screen_manager.h"
+#include "core/translation/translate.h"
 #include "engine/platform/purchase_backend.h"
 #include "engine/platform/sign_in.h"
 #include "model/json/json.h"
@@ -30,7 +31,7 @@ std::optional<PayloadData> ReadReceipt(std::string_view receipt) {
 void AndroidApi::OnEnable() {
     if (_hasStarted) return;
     if (!Navigator->Manager->Player->IsLinkedAccount()) {
-        if (!std::exchange(_hasAskedToLink, true)) Navigator->Announce(LinkAccountText);
+        if (!std::exchange(_hasAskedToLink, true)) Navigator->Announce(Translate::String(LinkAccountText));
         return;
     }
     _hasStarted = true;
@@ -43,7 +44,7 @@ void AndroidApi::LogIn(const std::string& serverAuthCode) {
         if (failure) {
             engine::LogWarning("{}", failure->Report);
             Navigator->SetLoadingScreen(false);
-            return Navigator->Announce(LinkAccountText);
+            return Navigator->Announce(Translate::String(LinkAccountText));
         }
         LogInfo("Logged in");
         RefreshIAPItems();
@@ -105,8 +106,9 @@ void AndroidApi::ProcessPurchase(const Product* product, const Transaction& tran
                               payload->signature};
     PurchaseBackend::Current().ValidatePurchase(*this, proof, [this, id = transaction.Id](const Failure& failure) {
         if (!failure || failure->IsAlreadyRedeemed) Purchasing::Current().FinishTransaction(id);
-        if (failure) return Navigator->Announce("Purchase Failed: " + failure->Report);
-        Navigator->Announce("Purchase was successful! The Diamonds should credit your account shortly.");
+        if (failure) return Navigator->Announce(Translate::Format("Purchase Failed: {0}", failure->Report));
+        Navigator->Announce(
+            Translate::String("Purchase was successful! The Diamonds should credit your account shortly."));
         Navigator->RefreshPlayerData();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "core/home/main_screen_manager.h"
 #include "core/panels/notification_panel.h"
+#include "core/translation/translate.h"
 #include "model/messages/session_messages.h"
 #include "screens/store/diamonds/android_api.h"
 #include "ui/navigation/image_button.h"
@@ -27,7 +28,7 @@ void IAPNavigator::ShowCatalog(std::vector<CatalogItem> items, AndroidApi& api) 
 }
 
 void IAPNavigator::Announce(std::string message) const {
-    Manager->NotificationPanel->Show(*Manager, "NOTIFICATION", std::move(message));
+    Manager->NotificationPanel->Show(*Manager, Translate::String("NOTIFICATION"), std::move(message));
 }
 
 void IAPNavigator::SetLoadingScreen(bool isOn) const {

@@ -42,11 +42,6 @@ std::string StatsText(const CharacterStatModel& stats) {
     return text;
 }
 
-std::string UpperCase(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return text;
-}
-
 void ShowCard(CardDescriptive& view, Shared<Card> card, ColorLevel color) {
     if (!card && !MainScreenManager::CardDb().empty()) card = MainScreenManager::CardDb().front();
     view.SetActive(!card.IsNull());
@@ -71,7 +66,7 @@ void PurchaseHeroPanel::Show(MainScreenManager& manager, int32_t heroId) {
     hero->HeroBuff = Translate::KeyString(fmt::format("_hero_{}", heroId));
     hero->ApplyStats();
     ShowCards(heroId);
-    HeroName->SetText(UpperCase(hero->HeroName));
+    HeroName->SetText(ToUpper(Translate::String(hero->HeroName)));
     PassiveDesc->SetText(Translate::String("Skill Level 5: ") + ParseHeroBuff(hero->HeroBuff, ShownSkillLevel));
     StatsDesc->SetText(StatsText(*hero->PostStats));
     ShowOffer(*manager.Player, hero);
