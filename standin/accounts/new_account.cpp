@@ -57,6 +57,8 @@ PlayerRef MakeEmptyAccount() {
     player->CostumeCollection.Clear();
     player->HeroInnRecord = Make<HeroInn>();
     player->EquipProfileCollection = Make<EquipProfileCollection>();
+    // The client waits for this key before it explains a hero's stats, and never saves it itself.
+    player->IterateCutsceneComplete("1-1.4");
     for (const auto& card : Tables::Get().Cards) {
         for (const ColorLevel color : EnumValues<ColorLevel>()) {
             player->CardCollectionAchievement.Add(Tables::Get().NewCard(card->Identifier, color));
@@ -152,7 +154,7 @@ void GiveVeteranProgress(Player& player) {
     for (const char* tutorial : Tutorials) player.IterateTutorialComplete(tutorial);
     player.LoginRewardTracker[LoginCalendar::Daily().Key] = 11;
     player.LoginRewardTracker[LoginCalendar::NewPlayer().Key] = 11;
-    for (const char* cutscene : {"1-1.2", "1-1.4"}) player.IterateCutsceneComplete(cutscene);
+    player.IterateCutsceneComplete("1-1.2");
 
     // Nightmare opens only when all of Hard is won.
     constexpr int32_t AllAreas = Chapters * AreasInChapter;

@@ -38,7 +38,7 @@ void GuildListPanel::Show(MainScreenManager& manager, const List<Shared<Guild>>&
 }
 
 void GuildListPanel::Create() const {
-    if (NameField->Text().empty()) return;
+    if (NameField->Text().empty()) return NameField->Focus();
     _manager->Send(CreateGuildModel{.GuildName = NameField->Text(),
                                     .GuildIcon = IconHolder->GetSelectedIcon(),
                                     .PlayerId = _manager->Player->PlayerId});

@@ -133,7 +133,6 @@ using HomeTutorialsJourney = Guided<JourneyTest>;
 TEST_F(HomeTutorialsJourney, ANewPlayerTakesANameBuysAHeroAndEquipsOne) {
     const Shared<Player> player = standin::MakeNewPlayer();
     player->IterateStoryComplete("1-1");
-    player->IterateCutsceneComplete("1-1.4");
     player->HeroTicket = 1;
     player->Level = 4;
     standin::GiveEquipment(*player, 1, ColorLevel::White);
