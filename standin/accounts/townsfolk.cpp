@@ -93,7 +93,7 @@ List<PlayerRef> Everyone(Realm& realm) {
 }
 
 PlayerRef FindAnyone(Realm& realm, std::string_view accountId) {
-    if (const PlayerRef player = realm.Accounts.FindByAccountId(accountId)) return player;
+    if (PlayerRef player = realm.Accounts.FindByAccountId(accountId)) return player;
     return Townsfolk(realm).Find([&](const PlayerRef& player) { return player->AccountId == accountId; });
 }
 

@@ -28,7 +28,7 @@ auto AnyOf(const Items& items) {
 
 Shared<Reward> RandomGem(int32_t level) {
     constexpr std::array shaped{ColorLevel::Green, ColorLevel::Blue, ColorLevel::Purple, ColorLevel::Red};
-    const Shared<Reward> gem = MakeReward(RewardType::Gem, 1, level, AnyOf(shaped));
+    Shared<Reward> gem = MakeReward(RewardType::Gem, 1, level, AnyOf(shaped));
     if (level == BigGemLevel) {
         std::vector<GemColor> colors = EnumValues<GemColor>();
         std::erase(colors, GemColor::None);

@@ -22,7 +22,7 @@ constexpr int32_t FragmentsPerTier = 5;
 
 Shared<Equipment> ItemOf(const Player& player, int32_t elementId, int32_t heroElementId) {
     if (heroElementId == 0) return OwnedEquipment(player, elementId);
-    const Shared<Equipment> item = OwnedHero(player, heroElementId)->Equipment->First(elementId);
+    Shared<Equipment> item = OwnedHero(player, heroElementId)->Equipment->First(elementId);
     Require(!item.IsNull(), "That hero does not wear that item.");
     return item;
 }

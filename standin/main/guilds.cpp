@@ -37,7 +37,7 @@ GuildAuthority RankOf(const Guild& guild, const String& accountId) {
 
 /// The sender's guild, in which they must hold at least that rank.
 GuildRef OwnGuild(const Request& request, GuildAuthority least = GuildAuthority::Recruit) {
-    const GuildRef guild = FindGuild(request.Realm, request.Sender().GuildId);
+    GuildRef guild = FindGuild(request.Realm, request.Sender().GuildId);
     Require(!guild.IsNull(), "You are not in a guild.");
     Require(RankOf(*guild, request.Sender().AccountId) >= least, RankTooLow);
     return guild;

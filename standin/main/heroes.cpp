@@ -21,7 +21,7 @@ constexpr std::array PotionExperience{50, 100, 250, 500};
 enum LoadoutAction : int32_t { SaveLoadout, WearLoadout, ClearLoadout };
 
 Shared<Hero> HeroOfTemplate(const Player& player, int32_t heroId) {
-    const Shared<Hero> hero = FindHero(player, heroId);
+    Shared<Hero> hero = FindHero(player, heroId);
     Require(!hero.IsNull(), "You do not have that hero.");
     return hero;
 }

@@ -46,7 +46,7 @@ struct Lobby : MultiplayerLobbyObject {
     bool HasRoom() const { return Peers.Count() < static_cast<int32_t>(LobbyLimit); }
 
     Shared<Peer> Seat(const Player& player) {
-        const auto member = Make<Peer>(Peer{.Player = player.GetSimple(), .JoinedAs = player.AccountId});
+        auto member = Make<Peer>(Peer{.Player = player.GetSimple(), .JoinedAs = player.AccountId});
         member->Player->Token = player.AccountId;
         Peers.Add(member);
         return member;

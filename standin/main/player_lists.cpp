@@ -35,7 +35,7 @@ int32_t AreasWon(const Player& player, std::string_view suffix) {
 
 Shared<Leaderboard> StandingOf(Realm& realm, const PlayerRef& player) {
     using Keys = Constants::DictionaryKeys;
-    const auto row = Make<Leaderboard>();
+    auto row = Make<Leaderboard>();
     row->SetFromPlayer(*player);
     const bool isTownsman = Townsfolk(realm).Contains(player);
     const int32_t level = player->Level;
@@ -49,7 +49,7 @@ Shared<Leaderboard> StandingOf(Realm& realm, const PlayerRef& player) {
 
 /// Heroes and items carry their owner's private id, so a profile shows copies that carry the public one.
 Shared<PlayerViewer> ProfileOf(const Player& player) {
-    const auto profile = Make<PlayerViewer>(FromJson<PlayerViewer>(ToJson(*PlayerViewer::FromPlayer(player))));
+    auto profile = Make<PlayerViewer>(FromJson<PlayerViewer>(ToJson(*PlayerViewer::FromPlayer(player))));
     for (const auto& hero : profile->HeroCollection) {
         hero->PlayerId = player.AccountId;
         for (const auto& item : hero->Equipment->Worn()) item->PlayerId = player.AccountId;
@@ -60,7 +60,7 @@ Shared<PlayerViewer> ProfileOf(const Player& player) {
 }  // namespace
 
 Shared<Social> SocialOf(Realm& realm, const PlayerRef& player) {
-    const auto social = Make<Social>();
+    auto social = Make<Social>();
     social->SetFromPlayer(*player);
     if (Townsfolk(realm).Contains(player)) {
         const int32_t behind = LevelingElement::LevelCap - player->Level;

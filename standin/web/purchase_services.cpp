@@ -106,7 +106,7 @@ WebResponse LogIn(Realm& realm, const Call& call) {
 PlayerRef CallerOf(Realm& realm, const Call& call) {
     const auto& identities = realm.State<BackendSessions>().Identities;
     const auto session = identities.find(call.Session);
-    const PlayerRef player = session == identities.end() ? nullptr : realm.Accounts.FindByIdentity(session->second);
+    PlayerRef player = session == identities.end() ? nullptr : realm.Accounts.FindByIdentity(session->second);
     Require(!player.IsNull(), "Sign in first.");
     return player;
 }

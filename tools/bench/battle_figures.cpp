@@ -75,7 +75,7 @@ private:
 };
 
 Shared<Card> CardOf(int32_t identifier) {
-    const auto card = Make<Card>(*ResourceConsts::FindCard(identifier));
+    auto card = Make<Card>(*ResourceConsts::FindCard(identifier));
     card->ElementId = identifier;
     return card;
 }

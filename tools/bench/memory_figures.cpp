@@ -95,7 +95,7 @@ double PeakMemory() {
     for (std::string command; std::getline(tour, command);) {
         game.WriteLine(command);
         const std::string answer = game.ReadLine();
-        if (answer != R"({"ok":true})") throw std::runtime_error(command + ": " + answer);
+        if (answer != R"({"ok":true})") throw std::runtime_error(fmt::format("{}: {}", command, answer));
     }
     return game.PeakKilobytes() / bare.PeakKilobytes();
 }

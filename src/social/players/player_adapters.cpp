@@ -65,7 +65,7 @@ void LeaderboardAdapter::Show(MainScreenManager& manager, const List<Shared<Lead
 
 void SocialListAdapter::Refresh(List<Shared<Social>> players, Prefab<SocialObject> row) {
     _players = std::move(players);
-    _row = std::move(row);
+    _row = row;
     NotifyDatasetChanged();
 }
 

@@ -118,10 +118,14 @@ TEST_F(BattleServerTest, AnOrderThatCannotBeMetClosesTheConnection) {
     });
     TestClient& stranger = Connect(ServerKind::Battle);
     stranger.Send(CreateGameModel{.PlayerId = home.Account->AccountId, .BattleData = "1-1"});
-    for (TestClient* client : {&stranger, &Order(home, "1-2"), &Order(home, "9-9"), &Order(home, "1-1", true)}) {
-        Until([&] { return client->IsClosed; });
-        EXPECT_FALSE(client->HasReceived(ModelType::GameCreated));
-    }
+    const auto expectClosed = [&](const TestClient& client) {
+        Until([&] { return client.IsClosed; });
+        EXPECT_FALSE(client.HasReceived(ModelType::GameCreated));
+    };
+    expectClosed(stranger);
+    expectClosed(Order(home, "1-2"));
+    expectClosed(Order(home, "9-9"));
+    expectClosed(Order(home, "1-1", true));
 }
 
 TEST_F(PacedBattleTest, MessagesWaitForAnimationsAndAnEarlyTapCannotEndTheNextTurn) {

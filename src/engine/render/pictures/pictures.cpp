@@ -40,7 +40,7 @@ Bitmap PaintIcon(std::string_view name, int width, int height) {
 
 /// Entries may be downloaded, so a file's name must not lead out of the content.
 std::filesystem::path ContentFile(const std::filesystem::path& name) {
-    const std::filesystem::path file = ShareFolder() / "content" / name;
+    std::filesystem::path file = ShareFolder() / "content" / name;
     if (name.has_root_path() || std::ranges::count(name, "..") > 0 || !std::filesystem::is_regular_file(file)) {
         throw ContentError(fmt::format("the content has no file \"{}\"", name.string()));
     }
