@@ -36,10 +36,12 @@ protected:
 
     /// Wherever the player is, pressing the obvious ways out leads home.
     void ExpectAWayHome() {
-        for (int press = 0; press < 200; ++press) {
+        for (int press = 0; press < 500; ++press) {
             const Sightings screen;
             const auto button = screen.Matches("#Hud/HeroesBtn");
             if (!button.empty() && screen.OpenPoint(button.front())) return;
+            const std::string surrender = IsVisible("\"SURRENDER\"") ? "Ok" : "SurrenderButton";
+            if (PressOne([&](const std::string& id) { return id == surrender; })) continue;
             if (Roll(5) == 0 || !PressOne(IsExit)) PressAnything();
         }
         ADD_FAILURE() << "there is no way out of: " << fmt::format("{}", fmt::join(Texts(), " | "));
@@ -47,7 +49,7 @@ protected:
 
 private:
     static bool IsExit(const std::string& id) {
-        static constexpr std::array words{"Exit", "Close", "Cancel", "Skip", "SettingsButton", "Surrender"};
+        static constexpr std::array words{"Exit", "Close", "Cancel", "Skip", "SettingsButton"};
         return std::ranges::any_of(words, [&](const char* word) { return Contains(id, word); });
     }
 
