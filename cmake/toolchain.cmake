@@ -16,12 +16,13 @@ else()
 endif()
 
 if(DUNMARROW_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # clang 14 cannot compile a coroutine with the function check.
+  set(fuzzing -fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 if(DUNMARROW_CHECK OR DUNMARROW_FUZZ)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-  add_compile_options(${sanitizers} -fno-omit-frame-pointer)
+  add_compile_options(${sanitizers} ${fuzzing} -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
 endif()
