@@ -77,7 +77,7 @@ bool AndroidApi::IsInitialized() const {
 }
 
 void AndroidApi::BuyProductID(const std::string& productId) const {
-    if (!IsInitialized()) return LogError("IAP Service is not initialized!");
+    if (!IsInitialized()) return engine::LogWarning("IAP Service is not initialized!");
     Purchasing::Current().InitiatePurchase(productId);
 }
 
