@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/catalogue.h"
 #include "engine/platform/device.h"
+#include "engine/platform/memory.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/atlas.h"
@@ -54,6 +55,7 @@ gl::Surface Render() {
 }  // namespace
 
 Application::Application(const Options& options) {
+    KeepLargeBlocksApart();
     Catalogue::PrepareBuiltIn();
     // The window comes first so that it ends last: other services hold objects of its GL context.
     const auto size = options.Width > 0 ? std::optional{glm::ivec2{options.Width, options.Height}} : std::nullopt;

@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-/// Edges are smoothed by drawing this many times as large.
-constexpr int Oversampling = 2;
 /// A picture taller than this has pixels too fine for it to matter.
 constexpr int TallestOversampled = 1100;
 
@@ -24,28 +22,38 @@ FramePainter& WorldRenderer::Painter() {
     return *_painter;
 }
 
-const gl::RenderTarget& WorldRenderer::PaintEnlarged(const WorldFrame& frame, int width, int height, int factor) {
-    const gl::RenderTarget& target = Painter().Scratch(width * factor, height * factor);
-    target.AsSurface().Clear(Color::Clear);
-    Painter().Paint(frame);
-    return target;
-}
-
 /// Only solids have hard edges, so only they are drawn large, and only across the rows that they cover.
 void WorldRenderer::PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surface& surface) {
-    const Vec2 rows = (1.0f - frame.SolidSpan()) / 2.0f * static_cast<float>(surface.Height);
-    if (!(rows.y < rows.x)) return;
-    const int top = static_cast<int>(rows.y);
-    const int height = static_cast<int>(rows.x) - top + 1;
+    struct Solid {
+        const MeshDraw* Draw;
+        int Top;
+        int Bottom;
+    };
+    const Mat4 worldToClip = frame.View.WorldToClip();
+    std::vector<Solid> solids;
+    int top = surface.Height;
+    int bottom = 0;
+    for (const MeshDraw& draw : frame.Meshes) {
+        if (!draw.IsSolid()) continue;
+        const Vec2 rows = (1.0f - draw.Span(worldToClip)) / 2.0f * static_cast<float>(surface.Height);
+        if (!(rows.y < rows.x)) continue;
+        solids.push_back({&draw, static_cast<int>(rows.y), static_cast<int>(rows.x) + 1});
+        top = std::min(top, solids.back().Top);
+        bottom = std::max(bottom, solids.back().Bottom);
+    }
+    if (solids.empty()) return;
 
-    // The target has the whole surface's size, so that one serves every frame; only the rows in use are touched.
-    const gl::RenderTarget& layer = Painter().Scratch(surface.Width * Oversampling, surface.Height * Oversampling);
-    layer.AsSurface().Clear(Color::Clear, {0, top * Oversampling, surface.Width * Oversampling, height * Oversampling});
-    Painter().PaintSolids(frame);
-    surface.Bind();
-    surface.SetScissor({0, top, surface.Width, height});
-    Painter().PaintLayer(layer);
-    surface.Bind();
+    FramePainter& painter = Painter();
+    WorldFrame inBand{.View = frame.View, .Air = frame.FinalAir(), .Floor = frame.Floor};
+    const auto paint = [&](const PixelRect& band) {
+        inBand.Meshes.clear();
+        for (const Solid& solid : solids) {
+            if (solid.Top < band.Y + band.Height && solid.Bottom > band.Y) inBand.Meshes.push_back(*solid.Draw);
+        }
+        painter.PaintSolids(inBand);
+    };
+    painter.Smoothing().Draw(surface, {0, 0, surface.Width, surface.Height}, {0, top, surface.Width, bottom - top},
+                             paint, [&](const gl::RenderTarget& band) { painter.PaintLayer(band); });
 }
 
 bool WorldRenderer::Draw(const gl::Surface& surface) {
@@ -59,7 +67,7 @@ bool WorldRenderer::Draw(const gl::Surface& surface) {
     if (frame.Backdrop.empty()) {
         surface.Clear(camera->Background);
     } else {
-        _backdrop->Paint(Painter(), frame, surface, canOversample && QualityLevel >= 1 ? Oversampling : 1);
+        _backdrop->Paint(Painter(), frame, surface, canOversample && QualityLevel >= 1);
     }
     if (canOversample && QualityLevel >= 2) {
         PaintSolidsSmoothly(frame, surface);
@@ -75,11 +83,10 @@ void WorldRenderer::DrawOver(WorldFrame& frame, const CustomArea& area, bool smo
     const PixelRect& bounds = area.Bounds;
     if (bounds.Width <= 0 || bounds.Height <= 0) return;
     if (smoothsEdges && QualityLevel >= 1 && bounds.Height <= TallestOversampled) {
-        const auto& enlarged = PaintEnlarged(frame, bounds.Width, bounds.Height, Oversampling);
-        area.Target.Bind();
-        area.Target.SetViewport(bounds);
-        area.Target.SetScissor(area.Visible);
-        Painter().PaintTexture(enlarged.ColorTexture(), area.Opacity);
+        FramePainter& painter = Painter();
+        painter.Smoothing().Draw(
+            area.Target, bounds, area.Visible, [&](const PixelRect&) { painter.Paint(frame); },
+            [&](const gl::RenderTarget& band) { painter.PaintTexture(band.ColorTexture(), area.Opacity); });
         return;
     }
     for (MeshDraw& draw : frame.Meshes) draw.Instance.Tint.A *= area.Opacity;
@@ -90,8 +97,11 @@ void WorldRenderer::DrawOver(WorldFrame& frame, const CustomArea& area, bool smo
 }
 
 Bitmap WorldRenderer::Photograph(const WorldFrame& frame, int width, int height) {
-    const int factor = std::max(width, height) <= 256 ? 3 : Oversampling;
-    return PaintEnlarged(frame, width, height, factor).AsSurface().Read().Shrunk(width, height);
+    const int factor = std::max(width, height) <= 256 ? 3 : Oversampler::Factor;
+    const gl::RenderTarget target{width * factor, height * factor};
+    target.AsSurface().Clear(Color::Clear);
+    Painter().Paint(frame);
+    return target.AsSurface().Read().Shrunk(width, height);
 }
 
 }  // namespace engine

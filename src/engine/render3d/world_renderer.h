@@ -14,7 +14,6 @@ struct CustomArea;
 struct WorldFrame;
 
 namespace gl {
-class RenderTarget;
 struct Surface;
 }  // namespace gl
 
@@ -39,7 +38,6 @@ public:
 private:
     FramePainter& Painter();
     void PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surface& surface);
-    const gl::RenderTarget& PaintEnlarged(const WorldFrame& frame, int width, int height, int factor);
 
     std::unique_ptr<FramePainter> _painter;
     std::unique_ptr<BackdropCache> _backdrop;

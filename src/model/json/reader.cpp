@@ -19,12 +19,17 @@ struct Value {
 namespace {
 
 constexpr size_t MaxDepth = 64;
+constexpr size_t AlwaysKeptCapacity = size_t{128} * 1024;
 
 /// Lends one of the thread's parsers, whose buffers are costly to make. A setter may parse a text of its own in the
 /// middle of a parse, so there can be several.
 class ParserLease {
 public:
-    ParserLease() {
+    explicit ParserLease(size_t textSize) {
+        // Buffers are many times the size of the longest text: those grown for the content tables go with the next
+        // short message.
+        if (!Idle().empty() && Idle().back()->capacity() > std::max(AlwaysKeptCapacity, textSize * 8))
+            Idle().pop_back();
         if (!Idle().empty()) {
             _parser = std::move(Idle().back());
             Idle().pop_back();
@@ -85,7 +90,7 @@ Fields::const_iterator FindField(const Fields& fields, std::string_view key) {
 
 void ReadText(std::string_view text, const Codec& codec, void* target) {
     if (text.empty()) throw JsonError("Malformed JSON: the text is empty");
-    const ParserLease parser;
+    const ParserLease parser{text.size()};
     Value root;
     if (const auto error = parser->parse(text.data(), text.size()).get(root.Element))
         throw JsonError(fmt::format("Malformed JSON: {}", simdjson::error_message(error)));

@@ -155,11 +155,12 @@ uint64_t DrawCallCount() {
     return drawCalls;
 }
 
-Texture::Texture(int width, int height, Filter filter) : _name(MakeName<glGenTextures, glDeleteTextures>()) {
+Texture::Texture(int width, int height, Format format)
+    : _name(MakeName<glGenTextures, glDeleteTextures>()), _format(format) {
     Bind();
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format == Format::Mask ? GL_R8 : GL_RGBA8, width, height);
     for (const GLenum use : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-        glTexParameteri(GL_TEXTURE_2D, use, filter == Filter::Linear ? GL_LINEAR : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, use, GL_LINEAR);
     }
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
@@ -167,6 +168,14 @@ Texture::Texture(int width, int height, Filter filter) : _name(MakeName<glGenTex
 
 void Texture::Upload(const Bitmap& bitmap, int x, int y) {
     Bind();
+    if (_format == Format::Mask) {
+        std::vector<uint8_t> opacities(bitmap.Pixels.size() / 4);
+        for (size_t i = 0; i < opacities.size(); ++i) opacities[i] = bitmap.Pixels[i * 4 + 3];
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.Width, bitmap.Height, GL_RED, GL_UNSIGNED_BYTE,
+                        opacities.data());
+        return;
+    }
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.Width, bitmap.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.Pixels.data());
 }

@@ -106,12 +106,13 @@ private:
 /// The draw calls made since the program began.
 uint64_t DrawCallCount();
 
-/// RGBA bytes, clamped at the edges.
+/// A byte for each channel, filtered smoothly and clamped at the edges.
 class Texture {
 public:
-    enum class Filter { Linear, Nearest };
+    /// A mask keeps only the opacity of what it is given, and reads as that shade of red.
+    enum class Format { Rgba, Mask };
 
-    Texture(int width, int height, Filter filter = Filter::Linear);
+    Texture(int width, int height, Format format = Format::Rgba);
 
     void Upload(const Bitmap& bitmap, int x = 0, int y = 0);
     void Bind(int unit = 0) const;
@@ -119,6 +120,7 @@ public:
 
 private:
     Name _name;
+    Format _format;
 };
 
 /// Something to draw on: the window, or a render target. Both have a depth buffer.

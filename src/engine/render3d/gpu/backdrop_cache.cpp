@@ -5,10 +5,9 @@
 
 namespace engine {
 
-void BackdropCache::Paint(FramePainter& painter, const WorldFrame& frame, const gl::Surface& surface,
-                          int oversampling) {
+void BackdropCache::Paint(FramePainter& painter, const WorldFrame& frame, const gl::Surface& surface, bool isSmooth) {
     const Look look{
-        frame.View.SteadyToClip, frame.FinalAir(), frame.Backdrop, {surface.Width, surface.Height, oversampling}};
+        frame.View.SteadyToClip, frame.FinalAir(), frame.Backdrop, {surface.Width, surface.Height, isSmooth}};
     const int64_t now = World::Current().FrameCount();
     const bool isChanging = now == _lastFrame + 1 && look != _last;
     _last = look;
@@ -21,13 +20,18 @@ void BackdropCache::Paint(FramePainter& painter, const WorldFrame& frame, const 
         }
         WorldFrame steady{.View = frame.View, .Air = look.Air, .Backdrop = frame.Backdrop};
         steady.View.Jolt = Vec2{0};
-        const gl::RenderTarget& enlarged = painter.Scratch(surface.Width * oversampling, surface.Height * oversampling);
-        enlarged.AsSurface().Clear(Color::Black);
-        painter.PaintBackdrop(steady);
         if (!_picture || !_picture->HasSize(surface.Width, surface.Height))
             _picture.emplace(surface.Width, surface.Height);
-        _picture->AsSurface().Bind();
-        painter.CopyTexture(enlarged.ColorTexture());
+        const gl::Surface picture = _picture->AsSurface();
+        picture.Clear(Color::Black);
+        if (isSmooth) {
+            const PixelRect whole{0, 0, surface.Width, surface.Height};
+            painter.Smoothing().Draw(
+                picture, whole, whole, [&](const PixelRect&) { painter.PaintBackdrop(steady); },
+                [&](const gl::RenderTarget& band) { painter.PaintTexture(band.ColorTexture(), 1); });
+        } else {
+            painter.PaintBackdrop(steady);
+        }
         _pictured = look;
     }
     surface.Bind();

@@ -12,8 +12,8 @@ class FramePainter;
 /// Keeps a picture of the scenery for as long as the camera stands still, which is nearly always.
 class BackdropCache {
 public:
-    /// Binds the surface and fills it with the frame's backdrop. A new picture is drawn `oversampling` times as large.
-    void Paint(FramePainter& painter, const WorldFrame& frame, const gl::Surface& surface, int oversampling);
+    /// Binds the surface and fills it with the frame's backdrop. A smooth picture is oversampled.
+    void Paint(FramePainter& painter, const WorldFrame& frame, const gl::Surface& surface, bool isSmooth);
 
 private:
     /// All that the picture depends on.
@@ -21,7 +21,7 @@ private:
         Mat4 ToClip{1};
         Atmosphere Air;
         std::vector<MeshDraw> Draws;
-        glm::ivec3 SizeAndOversampling{0};
+        glm::ivec3 SizeAndSmoothness{0};
 
         bool operator==(const Look&) const = default;
     };

@@ -34,10 +34,10 @@ constexpr float FarthestDepth = 0.999999f;
 
 FlatPass::FlatPass()
     : _plain(Painting("pixel = color;")),
-      _masked(Painting("pixel = color * texture(image, point).a;")),
+      _masked(Painting("pixel = color * texture(image, point).r;")),
       _textured(Painting("pixel = color * texture(image, point);")),
       _layered(Painting("pixel = texture(image, point); gl_FragDepth = texture(depths, point).r;")),
-      _sheet(SheetPixels, SheetPixels),
+      _sheet(SheetPixels, SheetPixels, gl::Texture::Format::Mask),
       _isInSheet(static_cast<size_t>(SpriteSheet::Columns) * SpriteSheet::Columns) {
     _array.Attach(
         _buffer, sizeof(Vertex),

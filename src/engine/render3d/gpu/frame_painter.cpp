@@ -106,17 +106,4 @@ void FramePainter::ClearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-const gl::RenderTarget& FramePainter::Scratch(int width, int height) {
-    constexpr size_t MostKept = 6;
-    const auto known =
-        std::ranges::find_if(_scratches, [&](const auto& target) { return target.HasSize(width, height); });
-    if (known != _scratches.end()) {
-        _scratches.splice(_scratches.begin(), _scratches, known);
-    } else {
-        if (_scratches.size() == MostKept) _scratches.pop_back();
-        _scratches.emplace_front(width, height);
-    }
-    return _scratches.front();
-}
-
 }  // namespace engine

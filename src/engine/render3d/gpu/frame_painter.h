@@ -1,9 +1,8 @@
 #pragma once
 
-#include <list>
-
 #include "engine/render3d/gpu/flat_pass.h"
 #include "engine/render3d/gpu/mesh_pass.h"
+#include "engine/render3d/gpu/oversampler.h"
 
 namespace engine {
 
@@ -26,14 +25,12 @@ public:
     /// Clears the depth inside the scissor.
     static void ClearDepth();
 
-    /// A target of that size, kept for the next frames.
-    const gl::RenderTarget& Scratch(int width, int height);
+    Oversampler& Smoothing() { return _oversampler; }
 
 private:
     MeshPass _meshes;
     FlatPass _flat;
-    /// The last used first.
-    std::list<gl::RenderTarget> _scratches;
+    Oversampler _oversampler;
 };
 
 }  // namespace engine

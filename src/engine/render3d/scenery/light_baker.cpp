@@ -80,6 +80,7 @@ void AddPool(std::vector<Vec3>& light, const Halo& halo) {
 
 LightMap BakeLight(const Mesh& props, const Terrain& terrain, const Atmosphere& air) {
     std::vector<Vec3> light;
+    light.reserve(static_cast<size_t>(Width) * Height);
     for (const float shadow : Shadows(props, terrain, air.TowardsSun))
         light.push_back(1.0f + (air.Shade - 1.0f) * shadow);
     for (const Halo& halo : props.Halos) {

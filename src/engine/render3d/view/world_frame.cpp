@@ -29,19 +29,16 @@ void WorldFrame::AddShadow(Vec3 center, float radius, float opacity) {
     Shadows.push_back({center + ClearOfTheFloor, {radius, 0, 0}, {0, 0, -radius}, tint, 0, SpriteSheet::Shadow});
 }
 
-Vec2 WorldFrame::SolidSpan() const {
-    const Mat4 worldToClip = View.WorldToClip();
+Vec2 MeshDraw::Span(const Mat4& worldToClip) const {
+    const Mat4 meshToClip = worldToClip * Instance.ToWorld;
     Vec2 span{1, -1};
-    for (const MeshDraw& draw : Meshes) {
-        const Mat4 meshToClip = worldToClip * draw.Instance.ToWorld;
-        for (size_t bone = 0; draw.IsSolid() && bone < draw.Model->Bounds.size(); ++bone) {
-            const Mat4 toClip = draw.Bones.empty() ? meshToClip : meshToClip * draw.Bones[bone];
-            const auto& box = draw.Model->Bounds[bone];
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec4 clip = toClip * Vec4{box[corner & 1].x, box[corner >> 1 & 1].y, box[corner >> 2].z, 1};
-                if (!(clip.w > 1e-4f)) return {-1, 1};
-                span = {std::min(span.x, clip.y / clip.w), std::max(span.y, clip.y / clip.w)};
-            }
+    for (size_t bone = 0; bone < Model->Bounds.size(); ++bone) {
+        const Mat4 toClip = Bones.empty() ? meshToClip : meshToClip * Bones[bone];
+        const auto& box = Model->Bounds[bone];
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec4 clip = toClip * Vec4{box[corner & 1].x, box[corner >> 1 & 1].y, box[corner >> 2].z, 1};
+            if (!(clip.w > 1e-4f)) return {-1, 1};
+            span = {std::min(span.x, clip.y / clip.w), std::max(span.y, clip.y / clip.w)};
         }
     }
     return glm::clamp(span, -1.0f, 1.0f);

@@ -27,6 +27,8 @@ struct MeshDraw {
     std::vector<Mat4> Bones;
 
     bool IsSolid() const { return Instance.Tint.A >= 1; }
+    /// The lowest and the highest y in clip space that it can cover; out of order if it covers none.
+    Vec2 Span(const Mat4& worldToClip) const;
     bool operator==(const MeshDraw&) const = default;
 };
 
@@ -50,8 +52,6 @@ struct WorldFrame {
     void AddHalos(const MeshDraw& draw);
     /// A soft shadow on the level ground under a point.
     void AddShadow(Vec3 center, float radius, float opacity);
-    /// The lowest and the highest y in clip space that its solid meshes can cover; out of order if they cover none.
-    Vec2 SolidSpan() const;
     /// With the moods blended in.
     Atmosphere FinalAir() const;
 

@@ -1,0 +1,42 @@
+#include "engine/render3d/gpu/oversampler.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// Fewer rows take less memory, but a mesh is drawn once for each band that it crosses.
+constexpr int BandRows = 360;
+
+PixelRect Enlarged(const PixelRect& rect) {
+    constexpr int Factor = Oversampler::Factor;
+    return {rect.X * Factor, rect.Y * Factor, rect.Width * Factor, rect.Height * Factor};
+}
+
+}  // namespace
+
+void Oversampler::Draw(const gl::Surface& surface, const PixelRect& viewport, const PixelRect& part,
+                       const std::function<void(const PixelRect&)>& paint,
+                       const std::function<void(const gl::RenderTarget&)>& lay) {
+    if (!_target || !_target->HasSize(surface.Width * Factor, BandRows * Factor))
+        _target.emplace(surface.Width * Factor, BandRows * Factor);
+    const gl::Surface large = _target->AsSurface();
+
+    const int left = std::max({part.X, viewport.X, 0});
+    const int right = std::min({part.X + part.Width, viewport.X + viewport.Width, surface.Width});
+    const int bottom = std::min({part.Y + part.Height, viewport.Y + viewport.Height, surface.Height});
+    for (int top = std::max({part.Y, viewport.Y, 0}); left < right && top < bottom; top += BandRows) {
+        const PixelRect band{left, top, right - left, std::min(BandRows, bottom - top)};
+        large.Clear(Color::Clear, Enlarged({left, 0, band.Width, band.Height}));
+        large.SetViewport(Enlarged({viewport.X, viewport.Y - top, viewport.Width, viewport.Height}));
+        paint(band);
+
+        surface.Bind();
+        surface.SetViewport({0, top, surface.Width, BandRows});
+        surface.SetScissor(band);
+        lay(*_target);
+    }
+    surface.Bind();
+}
+
+}  // namespace engine
