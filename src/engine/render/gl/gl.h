@@ -123,7 +123,7 @@ private:
     Format _format;
 };
 
-/// Something to draw on: the window, or a render target. Both have a depth buffer.
+/// Something to draw on: the window, or a render target.
 struct Surface {
     unsigned Framebuffer = 0;
     int Width = 0;
@@ -144,7 +144,9 @@ struct Surface {
 /// A texture that can be drawn on.
 class RenderTarget {
 public:
-    RenderTarget(int width, int height);
+    enum class Depth { Kept, None };
+
+    RenderTarget(int width, int height, Depth depth = Depth::Kept);
 
     Surface AsSurface() const { return {_framebuffer.Id(), _width, _height}; }
     const Texture& ColorTexture() const { return _color; }

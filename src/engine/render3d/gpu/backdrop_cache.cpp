@@ -20,8 +20,10 @@ void BackdropCache::Paint(FramePainter& painter, const WorldFrame& frame, const 
         }
         WorldFrame steady{.View = frame.View, .Air = look.Air, .Backdrop = frame.Backdrop};
         steady.View.Jolt = Vec2{0};
-        if (!_picture || !_picture->HasSize(surface.Width, surface.Height))
-            _picture.emplace(surface.Width, surface.Height);
+        // A smooth picture is only copied from the oversampler, which has the depth.
+        using Depth = gl::RenderTarget::Depth;
+        if (!_picture || look.SizeAndSmoothness != _pictured.SizeAndSmoothness)
+            _picture.emplace(surface.Width, surface.Height, isSmooth ? Depth::None : Depth::Kept);
         const gl::Surface picture = _picture->AsSurface();
         picture.Clear(Color::Black);
         if (isSmooth) {
