@@ -1,6 +1,8 @@
 // The arena's and the world boss's rankings. Each runs for a week, and then mails its rewards and starts afresh.
 #include "standin/main/rankings.h"
 
+#include <fmt/format.h>
+
 #include "model/messages/social_messages.h"
 #include "model/records/player.h"
 #include "model/records/quest.h"

@@ -109,7 +109,7 @@ TEST_F(CoreTest, SaysWhenAPlayerWasLastOnline) {
     }
 }
 
-TEST(SharedRulesTest, KeepsTheSkillTextOfALevel) {
+TEST_F(CoreTest, KeepsTheSkillTextOfALevel) {
     const char* text = "<L1>a</L1><L2>b</L2><+L2>c</+L2><!L5>d</!L5>";
     for (const auto& [level, kept] : {std::pair{0, "None"}, {1, "ad"}, {2, "bcd"}, {3, "cd"}, {5, "c"}}) {
         EXPECT_EQ(ParseHeroBuff(text, level), kept);

@@ -46,7 +46,7 @@ public:
     template <class Enum>
     static const EnumTable& Of() {
         static const EnumTable table(
-            EnumDeclaration(Enum{}), requires(Enum value) { value | value; });
+            EnumDeclaration(Enum{}), requires(Enum a, Enum b) { a | b; });
         return table;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/prelude.h"
 #include "model/messages/chat_messages.h"
 
 namespace game {

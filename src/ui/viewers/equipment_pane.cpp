@@ -29,7 +29,7 @@ Color Dimmed(Color color, bool isActive) {
 std::string GetTypeDescription(const Equipment& item) {
     static constexpr std::array words{"Basic", "Great", "Heroic", "Epic", "Legendary", "Godlike"};
     const auto rarity = static_cast<size_t>(item.Color);
-    const std::string type = Translate::String(EnumName(item.Type));
+    std::string type = Translate::String(EnumName(item.Type));
     if (rarity >= words.size()) return type;
     return fmt::format(fmt::runtime(Translate::KeyString("_equipment_kind")), Translate::String(words.at(rarity)),
                        type);

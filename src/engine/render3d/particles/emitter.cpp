@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <utility>
 
 #include "engine/render3d/mesh/mesh.h"
 #include "engine/render3d/view/world_frame.h"
