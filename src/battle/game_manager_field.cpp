@@ -108,7 +108,8 @@ BaseHero* GameManager::FindHero(int32_t elementId) const {
 }
 
 BasePlayer* GameManager::FindPlayer(std::string_view playerId) const {
-    const auto player = std::ranges::find_if(Players, [&](const auto& each) { return each->PlayerId.Text() == playerId; });
+    const auto player =
+        std::ranges::find_if(Players, [&](const auto& each) { return each->PlayerId.Text() == playerId; });
     return player == Players.end() ? nullptr : player->Get();
 }
 

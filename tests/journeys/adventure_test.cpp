@@ -73,9 +73,15 @@ protected:
         Run(2);
         Tap("#AutoPlayToggle");
         Tap("#AutoPlayToggle");
-        WaitUntil([] { return Battle().EndGamePanel->IsActive(); }, 900);
-        Run(1);
-        if (IsVisible("#EndGamePanel/TapToContinue")) Tap("#EndGamePanel");
+        // The result eases in, and its first page blinks its hint, so neither is looked for at a fixed moment.
+        const auto isOver = [this] {
+            return IsVisible("#EndGamePanel/ExitBtn") || IsVisible("#EndGamePanel/TapToContinue");
+        };
+        WaitUntil(isOver, 900);
+        WaitUntil([this] {
+            if (IsVisible("#EndGamePanel/TapToContinue")) Tap("#EndGamePanel");
+            return IsVisible("#EndGamePanel/ExitBtn");
+        });
         Tap("#EndGamePanel/ExitBtn");
         WaitForHome();
     }

@@ -53,7 +53,8 @@ class HeroFrameHolder : public Component {
 public:
     /// Lays the frames out, the first time that it is called.
     void Assign(const List<Shared<Hero>>& heroes, bool withAdditive);
-    /// Gives a newcomer a frame, in place of any earlier newcomer of its template. Null for a summon, or if none is free.
+    /// Gives a newcomer a frame, in place of any earlier newcomer of its template. Null for a summon, or if none is
+    /// free.
     HeroDetailedFrame* AssignAdditive(const Shared<Hero>& hero);
     void RefreshHeroHand(GameManager& manager, const List<Shared<Hero>>& hand);
     void RefreshHeroPanels(GameManager& manager, const std::vector<Handle<BaseHero>>& units);

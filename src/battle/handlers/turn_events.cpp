@@ -1,7 +1,7 @@
-#include "battle/game_manager.h"
 #include "battle/effects/hero_particle_manager_v2.h"
-#include "battle/result/turn_announce.h"
+#include "battle/game_manager.h"
 #include "battle/handlers/battle_events.h"
+#include "battle/result/turn_announce.h"
 #include "battle/units/base_hero.h"
 
 namespace game {

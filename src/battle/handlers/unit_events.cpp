@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "battle/game_manager.h"
 #include "battle/effects/hero_particle_manager_v2.h"
+#include "battle/game_manager.h"
 #include "battle/handlers/battle_events.h"
 #include "battle/result/end_game_stats.h"
 #include "battle/units/base_hero.h"
@@ -56,10 +56,11 @@ struct Blow {
         manager.RefreshHeroPanels();
         manager.RefreshPlayerFrames();
         if (victim.empty()) return;
-        UpdateChat(manager, Attacker ? fmt::format("{} {} {}{} {}", Token(Attacker.Get()), Translate::String("inflicted"),
-                                                   DamageToken(Attack), Translate::String("damage to"), victim)
-                                     : fmt::format("{} {} {}{}", victim, Translate::String("was inflicted by"),
-                                                   DamageToken(Attack), Translate::String("damage.")));
+        UpdateChat(manager, Attacker
+                                ? fmt::format("{} {} {}{} {}", Token(Attacker.Get()), Translate::String("inflicted"),
+                                              DamageToken(Attack), Translate::String("damage to"), victim)
+                                : fmt::format("{} {} {}{}", victim, Translate::String("was inflicted by"),
+                                              DamageToken(Attack), Translate::String("damage.")));
     }
 };
 

@@ -57,7 +57,8 @@ const HeroNames& NamesOf(int32_t id) {
 std::string PictureKey(std::string_view folder, int32_t id, int32_t costume) {
     const HeroNames& names = NamesOf(id);
     if (!names.Picture.empty()) return fmt::format("{}{}", folder, names.Picture);
-    return costume == 0 ? fmt::format("{}{}", folder, names.Asset) : fmt::format("{}{}-{}", folder, names.Asset, costume);
+    return costume == 0 ? fmt::format("{}{}", folder, names.Asset)
+                        : fmt::format("{}{}-{}", folder, names.Asset, costume);
 }
 
 }  // namespace
@@ -78,9 +79,10 @@ std::string HeroResourceHolder::ModelKey(int32_t id) {
 
 TaskHandle HeroResourceHolder::GetModelFromId(int32_t id, Component& owner, std::function<void(Prefab<>)> done) {
     ContentLibrary& library = World::Get<ContentLibrary>();
-    return library.LoadAsync(owner, "Layout", ModelKey(id), [&library, id, done = std::move(done)](const Element* entry) {
-        done(entry ? Prefab<>{library.ExpandedLayout(ModelKey(id))} : Prefab<>{});
-    });
+    return library.LoadAsync(owner, "Layout", ModelKey(id),
+                             [&library, id, done = std::move(done)](const Element* entry) {
+                                 done(entry ? Prefab<>{library.ExpandedLayout(ModelKey(id))} : Prefab<>{});
+                             });
 }
 
 void HeroResourceHolder::GetProfileFromId(int32_t id, Image& image, bool hideParent, int32_t costume) {

@@ -62,7 +62,8 @@ TEST_F(Sounds, ABadRecipeNamesItsFile) {
     for (const std::string track : {R"(notes="H4")", R"(notes="A")", R"(notes="A4:0")", R"(notes="A4:1e9")",
                                     R"(notes="-")", R"(notes="A4" attack="0")", R"(notes="A4" instrument="kazoo")"}) {
         Add(R"(<Sound key="bad"><Track )" + track + "/></Sound>");
-        EXPECT_THAT([] { AudioClip::Get("bad"); }, testing::ThrowsMessage<ContentError>(HasSubstr("test.xml"))) << track;
+        EXPECT_THAT([] { AudioClip::Get("bad"); }, testing::ThrowsMessage<ContentError>(HasSubstr("test.xml")))
+            << track;
     }
 }
 

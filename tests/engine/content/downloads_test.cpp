@@ -73,7 +73,8 @@ TEST_F(ContentDownloads, AFileIsFetchedOnceAndJoinsTheLibraryForGood) {
 
 TEST_F(ContentDownloads, AnythingButTheTrueFileFailsAndLeavesNothing) {
     const ContentLocations locations = Find("a.xml").value();
-    for (const HttpResponse& answer : {HttpResponse{}, {404, Pack}, {200, Pack.substr(1)}, {200, R"(<Note key="other"/>)"}}) {
+    for (const HttpResponse& answer :
+         {HttpResponse{}, {404, Pack}, {200, Pack.substr(1)}, {200, R"(<Note key="other"/>)"}}) {
         EXPECT_TRUE(Download(locations, answer).HasFailed);
     }
     EXPECT_TRUE(std::filesystem::is_empty(Folder.Path()));
@@ -81,7 +82,8 @@ TEST_F(ContentDownloads, AnythingButTheTrueFileFailsAndLeavesNothing) {
 }
 
 TEST_F(ContentDownloads, NoNameLeavesTheFolder) {
-    for (const char* name : {"../settings", "a/../../b", "/etc/a", "a//b", "a/", "", ".hidden", "a\\b", "a?b", "a%2fb"}) {
+    for (const char* name :
+         {"../settings", "a/../../b", "/etc/a", "a//b", "a/", "", ".hidden", "a\\b", "a?b", "a%2fb"}) {
         EXPECT_FALSE(Find(name)) << name;
     }
 }

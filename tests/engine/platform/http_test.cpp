@@ -51,7 +51,9 @@ TEST_F(HttpClient, GetsPostsAndFollowsRedirects) {
 }
 
 TEST_F(HttpClient, ReportsWhatGaveNoWholeAnswer) {
-    for (const HttpRequest& request : {HttpRequest{"http://127.0.0.1:1/"}, {"file:///etc/passwd"}, {Base + "/local"},
+    for (const HttpRequest& request : {HttpRequest{"http://127.0.0.1:1/"},
+                                       {"file:///etc/passwd"},
+                                       {Base + "/local"},
                                        {.Url = Base + "/news", .MaxBytes = 4}}) {
         const HttpResponse response = Fetch(request);
         EXPECT_TRUE(response.IsConnectionError()) << request.Url;

@@ -25,8 +25,14 @@ TEST(ProgramOptions, ReadsGoodOnesAndNamesBadOnes) {
     EXPECT_EQ(std::tuple(options.Width, options.Height, options.Speed), std::tuple(800, 600, 2.5f));
     EXPECT_EQ(options.DeploymentFile, "d/deployment.json");
 
-    for (const Arguments& bad : {Arguments{"--size"}, {"--size", "800"}, {"--size", "0x600"}, {"--size", "800x600x"},
-                                 {"--speed", "0"}, {"--speed", "nan"}, {"--data-dir", ""}, {"--colour", "red"}}) {
+    for (const Arguments& bad : {Arguments{"--size"},
+                                 {"--size", "800"},
+                                 {"--size", "0x600"},
+                                 {"--size", "800x600x"},
+                                 {"--speed", "0"},
+                                 {"--speed", "nan"},
+                                 {"--data-dir", ""},
+                                 {"--colour", "red"}}) {
         EXPECT_THAT([&] { ParseOptions(bad, true); }, ThrowsMessage<StartError>(HasSubstr(bad[0])));
     }
     EXPECT_THROW(ParseOptions(Arguments{"--speed", "2"}), StartError);
@@ -55,12 +61,12 @@ TEST_F(Platform, ReadsAnyKeyOfTheDeployment) {
 }
 
 TEST_F(Platform, RefusesABadDeploymentOrDataFolder) {
-    for (const auto& [text, fault] : std::map<std::string, std::string>{
-             {"", "not a JSON object"},
-             {"[]", "not a JSON object"},
-             {"{}", "NewsUrl"},
-             {R"({"NewsUrl":"file:///etc/passwd"})", "NewsUrl"},
-             {R"({"NewsUrl":"http://a.test","ContentUrl":7})", "ContentUrl"}}) {
+    for (const auto& [text, fault] :
+         std::map<std::string, std::string>{{"", "not a JSON object"},
+                                            {"[]", "not a JSON object"},
+                                            {"{}", "NewsUrl"},
+                                            {R"({"NewsUrl":"file:///etc/passwd"})", "NewsUrl"},
+                                            {R"({"NewsUrl":"http://a.test","ContentUrl":7})", "ContentUrl"}}) {
         const std::string& deployment = text;
         EXPECT_THAT([&] { Start(deployment); }, ThrowsMessage<StartError>(HasSubstr(fault)));
     }
@@ -101,7 +107,8 @@ TEST_F(Platform, SignInSucceedsOnlyWithACodeFromTheService) {
     const Object owner;
     const auto anotherCode = [&](bool reauthenticate) {
         std::string code = "no answer";
-        SignIn::Current().GetAnotherServerAuthCode(owner, reauthenticate, [&](const std::string& given) { code = given; });
+        SignIn::Current().GetAnotherServerAuthCode(owner, reauthenticate,
+                                                   [&](const std::string& given) { code = given; });
         TheWorld->Step(0.01f);
         return code;
     };

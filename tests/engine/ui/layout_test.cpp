@@ -54,7 +54,8 @@ TEST_F(BoxLayoutTest, PlacesBoxes) {
 }
 
 TEST_F(BoxLayoutTest, FollowsChangesOfTextTreeAndWindow) {
-    Node& root = Show(R"(<Column><Column id="Top"><Label id="Text" text="One"/></Column><Box id="Rest" grow="1"/></Column>)");
+    Node& root =
+        Show(R"(<Column><Column id="Top"><Label id="Text" text="One"/></Column><Box id="Rest" grow="1"/></Column>)");
     const float line = RectOf(root, "Rest").Y;
     auto& label = root.FindNamed("Text")->Get<Label>();
 
@@ -88,8 +89,8 @@ TEST_F(BoxLayoutTest, ReportsWhatDoesNotFit) {
         <Image size="20" picture="no-such-picture"/>
         <Button id="Lost" anchor="right" x="20"/>
       </Column>)");
-    EXPECT_THAT(World::Get<Canvas>().FindFaults(),
-                ElementsAre(HasSubstr("Far too long"), HasSubstr("Two"), HasSubstr("no-such-picture"), HasSubstr("Lost")));
+    EXPECT_THAT(World::Get<Canvas>().FindFaults(), ElementsAre(HasSubstr("Far too long"), HasSubstr("Two"),
+                                                               HasSubstr("no-such-picture"), HasSubstr("Lost")));
 }
 
 TEST_F(BoxLayoutTest, TranslatesCaptionsButNotWhatCodeWrites) {

@@ -51,9 +51,11 @@ void NetworkReceiveEvent::Construct(const TNetPeer& peer, const std::string& tex
         case ModelType::ConnectionState: return OnConnectionState(peer, manager);
         case ModelType::VersionCheck: return OnVersionCheck(message.GetJsonObject<VersionCheckModel>(), peer, manager);
         case ModelType::BigDataCard: return take("card", tables.CardList, message.GetJsonObject<BigDataCardModel>());
-        case ModelType::BigDataEquip: return take("equip", tables.EquipList, message.GetJsonObject<BigDataEquipModel>());
+        case ModelType::BigDataEquip:
+            return take("equip", tables.EquipList, message.GetJsonObject<BigDataEquipModel>());
         case ModelType::BigDataNpc: return take("npc", tables.NpcList, message.GetJsonObject<BigDataNpcModel>());
-        case ModelType::BigDataQuest: return take("quest", tables.QuestList, message.GetJsonObject<BigDataQuestModel>());
+        case ModelType::BigDataQuest:
+            return take("quest", tables.QuestList, message.GetJsonObject<BigDataQuestModel>());
         case ModelType::BigDataHero: {
             const auto heroes = message.GetJsonObject<BigDataHeroModel>();
             tables.CostumeList = heroes.CostumeList;

@@ -70,7 +70,8 @@ void UIFlowModule::AskToLogOut() {
         _manager.AnnouncementPanel->Close();
     };
     _manager.AnnouncementPanel->Show(Translate::String("Are you sure you wish to logout?"), logOut,
-                                     Translate::String("Yes"), Translate::String("LOGOUT"), Translate::String("No"), true);
+                                     Translate::String("Yes"), Translate::String("LOGOUT"), Translate::String("No"),
+                                     true);
 }
 
 void UIFlowModule::ClientNeedsUpdate() {
