@@ -57,11 +57,12 @@ gl::Surface Render() {
 Application::Application(const Options& options) {
     KeepLargeBlocksApart();
     Catalogue::PrepareBuiltIn();
-    // The window comes first so that it ends last: other services hold objects of its GL context.
+    // A faulty deployment file or data folder is told before a missing display. The window comes before the services
+    // that draw, so that it ends after them: they hold objects of its GL context.
+    ProvidePlatform(options);
     const auto size = options.Width > 0 ? std::optional{glm::ivec2{options.Width, options.Height}} : std::nullopt;
     Window& window =
         World::Provide(std::make_unique<Window>(options.IsDriven ? WindowMode::OffScreen : WindowMode::OnScreen, size));
-    ProvidePlatform(options);
     World::Get<Device>().Graphics = window.Graphics();
     window.LowMemory.Add(window, [] { World::Get<Atlas>().Clear(); });
 
