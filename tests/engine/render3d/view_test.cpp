@@ -1,6 +1,7 @@
 #include "engine/render3d/particles/particles.h"
 #include "engine/render3d/view/camera.h"
 #include "engine/render3d/view/collider.h"
+#include "engine/render3d/world_renderer.h"
 #include "engine/ui/box.h"
 #include "tests/support/engine_test.h"
 
@@ -106,6 +107,23 @@ TEST_F(ViewTest, KeptSceneryFollowsItsLightAndLayerAndCutsOffWhatIsBuried) {
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(colorAfterAFrame(200), Color::Bytes(0, 0, 255));
     Eye.CullingMask = 1;
     EXPECT_EQ(colorAfterAFrame(200), Color::Black);
+}
+
+TEST_F(ViewTest, FogHidesTheFarAndTheDarkenedCornersCanBeSwitchedOff) {
+    AddContent(R"(<Atmosphere key="Haze" fog="#ff0000" fogRange="1 2 1"/>)");
+    Show(R"(<Node>
+              <Lighting atmosphere="Haze"/>
+              <Shape position="-4 0 0"><box size="2"/></Shape>
+              <Shape><box size="1"/></Shape>
+            </Node>)");
+    Eye.Background = Color::White;
+    const Bitmap fogged = App.Capture();
+    EXPECT_EQ(fogged.ColorAt(496, 360), Color::Bytes(255, 0, 0));
+    EXPECT_NE(fogged.ColorAt(640, 360), Color::Bytes(255, 0, 0));
+    EXPECT_NE(fogged.ColorAt(4, 4), Color::White);
+
+    World::Get<WorldRenderer>().PostProcessing = false;
+    EXPECT_EQ(App.Capture().ColorAt(4, 4), Color::White);
 }
 
 TEST_F(ViewTest, ParticlesBurstPauseAndDieAway) {
