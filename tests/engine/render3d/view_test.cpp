@@ -126,7 +126,7 @@ TEST_F(ViewTest, FogHidesTheFarAndTheDarkenedCornersCanBeSwitchedOff) {
     EXPECT_EQ(App.Capture().ColorAt(4, 4), Color::White);
 }
 
-TEST_F(ViewTest, ParticlesBurstPauseAndDieAway) {
+TEST_F(ViewTest, ParticlesBurstPauseDieAwayAndThinOutAtLowQuality) {
     Node& node = Show(R"(<Particles autoplay="false">
                            <emit count="5" delay="0.5" life="1"/>
                            <Particles id="Stream" autoplay="false"><emit rate="10" loop="true" life="1"/></Particles>
@@ -149,6 +149,11 @@ TEST_F(ViewTest, ParticlesBurstPauseAndDieAway) {
     burst.Stop();
     Run(1.2f);
     EXPECT_FALSE(stream.IsPlaying());
+
+    World::Get<WorldRenderer>().QualityLevel = 0;
+    burst.Play();
+    Run(3);
+    EXPECT_NEAR(stream.ParticleCount(), 5, 1) << "the lowest quality halves a stream";
 }
 
 }  // namespace
