@@ -121,5 +121,14 @@ TEST_F(BoxLayoutTest, DrawsAgainAfterEachKindOfChange) {
     EXPECT_EQ(middle(), "#00ff00ff");
 }
 
+TEST_F(BoxLayoutTest, AGroupFadesAndClipsWhatItHolds) {
+    Show(R"(<Box anchor="top-left" size="100" clip="true" opacity="0.5">
+              <Box anchor="top-left" size="300" background="#ff0000"/>
+            </Box>)");
+    const Bitmap picture = App.Capture();
+    EXPECT_EQ(picture.ColorAt(20, 20).ToHex(), "#800000ff");
+    EXPECT_EQ(picture.ColorAt(150, 150), Color::Black) << "clipped";
+}
+
 }  // namespace
 }  // namespace engine
