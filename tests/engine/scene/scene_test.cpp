@@ -53,6 +53,11 @@ Routine NoteAfter(float seconds, std::string line) {
     Note(line);
 }
 
+Routine NoteOn(Wait wait, std::string line) {
+    co_await wait;
+    Note(line);
+}
+
 Routine Await(Routine inner) {
     co_await inner;
     Note("outer");
@@ -137,6 +142,21 @@ TEST_F(SceneTest, RoutinesAndDelayedCallsCountScaledTime) {
     EXPECT_THAT(TakeNotes(), ElementsAre("tick"));
     Step();
     EXPECT_THAT(TakeNotes(), ElementsAre("inner", "inner cleaned", "outer", "tick"));
+}
+
+TEST_F(SceneTest, EachWaitEndsInItsPhase) {
+    Plain& owner = NewOwner();
+    bool isOpen = false;
+    owner.StartRoutine(NoteOn(EndOfFrame(), "end of frame"));
+    owner.StartRoutine(NoteOn(Until([&isOpen] { return isOpen; }), "until"));
+    owner.StartRoutine(NoteOn(NextFrame(), "next frame"));
+    owner.StartRoutine(NoteOn(Until([] { return true; }), "at once"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("at once"));
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("next frame", "end of frame"));
+    isOpen = true;
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("until"));
 }
 
 TEST_F(SceneTest, DeactivationCancelsRoutinesButNotDelayedCalls) {
