@@ -1,3 +1,4 @@
+#include <SDL_hints.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -20,7 +21,7 @@ struct Outcome {
     std::string Error;
 };
 
-/// Runs the program in a child process, since SDL keeps the hints of an earlier start, and gives its exit status and
+/// Runs the program in a child process, with SDL's hints as a fresh process has them, and gives its exit status and
 /// what it wrote on standard error.
 Outcome Start(std::vector<const char*> arguments, bool isDriven, const std::vector<const char*>& unset,
               const std::vector<std::pair<const char*, const char*>>& set) {
@@ -33,6 +34,7 @@ Outcome Start(std::vector<const char*> arguments, bool isDriven, const std::vect
         close(output[0]);
         for (const char* name : unset) unsetenv(name);
         for (const auto& [name, value] : set) setenv(name, value, 1);
+        SDL_ResetHints();
         arguments.insert(arguments.begin(), "dunmarrow");
         // A driven program opens its window when it first draws.
         _exit(RunProgram(arguments, isDriven, [](Application& application, const Options&) { application.Draw(); }));
