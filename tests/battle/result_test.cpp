@@ -138,12 +138,14 @@ TEST_F(ResultTest, WhatEndsAutoRepeat) {
         int Count;
         Action End;
     };
-    const Case cases[] = {{"twentieth win", 19, [&] { Win(); }},
-                          {"defeat", 3, [&] { Receive(GameEndModel{}); }},
-                          {"stop", 3, [&] { Win(), Tap("#EndBtn"); }},
-                          {"exit", 3, [&] { Win(), Tap("#EndGamePanel/ExitBtn"); }},
-                          {"reconnect", 3, [&] { Battle().OnNetworkError(""), Tap("\"Reconnect\""); }},
-                          {"no stamina", 3, [&] { Account->Stamina = 0, Win(); }}};
+    const Case cases[] = {
+        {"twentieth win", 19, [&] { Win(); }},
+        {"defeat", 3, [&] { Receive(GameEndModel{}); }},
+        {"stop", 3, [&] { Win(), Tap("#EndBtn"); }},
+        {"surrender", 3, [&] { Tap("#SettingsButton"), Tap("#SurrenderButton"), Tap("#AnnouncementPanel/Ok"); }},
+        {"exit", 3, [&] { Win(), Tap("#EndGamePanel/ExitBtn"); }},
+        {"reconnect", 3, [&] { Battle().OnNetworkError(""), Tap("\"Reconnect\""); }},
+        {"no stamina", 3, [&] { Account->Stamina = 0, Win(); }}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Name);
         Globals::Get().AutoRepeatBattle = true;

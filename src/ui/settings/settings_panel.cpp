@@ -1,6 +1,7 @@
 #include "ui/settings/settings_panel.h"
 
 #include "battle/game_manager.h"
+#include "battle/result/auto_repeat_battle_panel.h"
 #include "core/diagnostics/exception_logger.h"
 #include "core/home/main_screen_manager.h"
 #include "core/panels/announcement_panel.h"
@@ -22,8 +23,8 @@ namespace {
 
 void AskToSurrender(GameManager& manager) {
     const Action surrender = [] {
-        Prefs::AutoBattle.Set(0);
-        Globals::Get().AutoRepeatBattle = false;
+        // Ends auto-play and any auto-repeat run, with its count, so that the next run starts at its first battle.
+        AutoRepeatBattlePanel::EndRun();
         SceneLoader::LoadEndpoint(SceneEndpoint::Main);
     };
     manager.AnnouncementPanel->Show(Translate::String("Do you wish to abandon this battle?"), surrender,
