@@ -44,10 +44,12 @@ gl::Surface Render() {
     World::Get<Atlas>().Trim();
     const DrawList* interface = nullptr;
     Guarded("painting the interface", [&] { interface = &SizedCanvas().Draw(); });
-    surface.Clear(Color::Black);
+    // The world covers the whole window whenever it draws.
+    bool isCovered = false;
     if (!interface || !interface->Geometry().IsOpaque) {
-        Guarded("drawing the world", [&] { World::Get<WorldRenderer>().Draw(surface); });
+        Guarded("drawing the world", [&] { isCovered = World::Get<WorldRenderer>().Draw(surface); });
     }
+    if (!isCovered) surface.Clear(Color::Black);
     if (interface) World::Get<InterfaceRenderer>().Draw(*interface, surface);
     return surface;
 }

@@ -22,7 +22,7 @@ FramePainter& WorldRenderer::Painter() {
     return *_painter;
 }
 
-/// Only solids have hard edges, so only they are drawn large, and only across the rows that they cover.
+/// Only solids have hard edges, so only they are drawn large, and only across the part of the picture that they cover.
 void WorldRenderer::PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surface& surface) {
     struct Solid {
         const MeshDraw* Draw;
@@ -30,16 +30,20 @@ void WorldRenderer::PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surfa
         int Bottom;
     };
     const Mat4 worldToClip = frame.View.WorldToClip();
+    const Vec2 size{surface.Width, surface.Height};
     std::vector<Solid> solids;
-    int top = surface.Height;
-    int bottom = 0;
+    glm::ivec2 topLeft{surface.Width, surface.Height};
+    glm::ivec2 bottomRight{0};
     for (const MeshDraw& draw : frame.Meshes) {
         if (!draw.IsSolid()) continue;
-        const Vec2 rows = (1.0f - draw.Span(worldToClip)) / 2.0f * static_cast<float>(surface.Height);
-        if (!(rows.y < rows.x)) continue;
-        solids.push_back({&draw, static_cast<int>(rows.y), static_cast<int>(rows.x) + 1});
-        top = std::min(top, solids.back().Top);
-        bottom = std::max(bottom, solids.back().Bottom);
+        const auto [lowest, highest] = draw.Extent(worldToClip);
+        // Pixels count rows from the top.
+        const Vec2 first = (Vec2{lowest.x, -highest.y} + 1.0f) / 2.0f * size;
+        const Vec2 last = (Vec2{highest.x, -lowest.y} + 1.0f) / 2.0f * size;
+        if (!(first.x < last.x && first.y < last.y)) continue;
+        solids.push_back({&draw, static_cast<int>(first.y), static_cast<int>(last.y) + 1});
+        topLeft = glm::min(topLeft, glm::ivec2{first});
+        bottomRight = glm::max(bottomRight, glm::ivec2{last} + 1);
     }
     if (solids.empty()) return;
 
@@ -52,8 +56,10 @@ void WorldRenderer::PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surfa
         }
         painter.PaintSolids(inBand);
     };
-    painter.Smoothing().Draw(surface, {0, 0, surface.Width, surface.Height}, {0, top, surface.Width, bottom - top},
-                             paint, [&](const gl::RenderTarget& band) { painter.PaintLayer(band); });
+    const glm::ivec2 covered = bottomRight - topLeft;
+    painter.Smoothing().Draw(surface, {0, 0, surface.Width, surface.Height},
+                             {topLeft.x, topLeft.y, covered.x, covered.y}, paint,
+                             [&](const gl::RenderTarget& band) { painter.PaintLayer(band); });
 }
 
 bool WorldRenderer::Draw(const gl::Surface& surface) {

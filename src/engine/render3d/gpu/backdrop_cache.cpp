@@ -36,9 +36,14 @@ void BackdropCache::Paint(FramePainter& painter, const WorldFrame& frame, const 
         }
         _pictured = look;
     }
-    surface.Bind();
+    // A still picture is copied as it stands, which is far cheaper than drawing it.
+    if (frame.View.Jolt == Vec2{0}) {
+        surface.CopyColors(_picture->AsSurface());
+    } else {
+        surface.Bind();
+    }
     FramePainter::ClearDepth();
-    painter.CopyTexture(_picture->ColorTexture(), frame.View.Jolt);
+    if (frame.View.Jolt != Vec2{0}) painter.CopyTexture(_picture->ColorTexture(), frame.View.Jolt);
 }
 
 }  // namespace engine

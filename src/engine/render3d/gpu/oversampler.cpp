@@ -27,7 +27,7 @@ void Oversampler::Draw(const gl::Surface& surface, const PixelRect& viewport, co
     const int bottom = std::min({part.Y + part.Height, viewport.Y + viewport.Height, surface.Height});
     for (int top = std::max({part.Y, viewport.Y, 0}); left < right && top < bottom; top += BandRows) {
         const PixelRect band{left, top, right - left, std::min(BandRows, bottom - top)};
-        large.Clear(Color::Clear, Enlarged({left, 0, band.Width, band.Height}));
+        large.Clear(Color::Clear);
         large.SetViewport(Enlarged({viewport.X, viewport.Y - top, viewport.Width, viewport.Height}));
         paint(band);
 

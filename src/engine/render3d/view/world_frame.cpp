@@ -29,19 +29,21 @@ void WorldFrame::AddShadow(Vec3 center, float radius, float opacity) {
     Shadows.push_back({center + ClearOfTheFloor, {radius, 0, 0}, {0, 0, -radius}, tint, 0, SpriteSheet::Shadow});
 }
 
-Vec2 MeshDraw::Span(const Mat4& worldToClip) const {
+std::pair<Vec2, Vec2> MeshDraw::Extent(const Mat4& worldToClip) const {
     const Mat4 meshToClip = worldToClip * Instance.ToWorld;
-    Vec2 span{1, -1};
+    Vec2 lowest{1};
+    Vec2 highest{-1};
     for (size_t bone = 0; bone < Model->Bounds.size(); ++bone) {
         const Mat4 toClip = Bones.empty() ? meshToClip : meshToClip * Bones[bone];
         const auto& box = Model->Bounds[bone];
         for (int corner = 0; corner < 8; ++corner) {
             const Vec4 clip = toClip * Vec4{box[corner & 1].x, box[corner >> 1 & 1].y, box[corner >> 2].z, 1};
-            if (!(clip.w > 1e-4f)) return {-1, 1};
-            span = {std::min(span.x, clip.y / clip.w), std::max(span.y, clip.y / clip.w)};
+            if (!(clip.w > 1e-4f)) return {Vec2{-1}, Vec2{1}};
+            lowest = glm::min(lowest, Vec2{clip} / clip.w);
+            highest = glm::max(highest, Vec2{clip} / clip.w);
         }
     }
-    return glm::clamp(span, -1.0f, 1.0f);
+    return {glm::clamp(lowest, -1.0f, 1.0f), glm::clamp(highest, -1.0f, 1.0f)};
 }
 
 Atmosphere WorldFrame::FinalAir() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render3d/view/atmosphere.h"
@@ -27,8 +28,8 @@ struct MeshDraw {
     std::vector<Mat4> Bones;
 
     bool IsSolid() const { return Instance.Tint.A >= 1; }
-    /// The lowest and the highest y in clip space that it can cover; out of order if it covers none.
-    Vec2 Span(const Mat4& worldToClip) const;
+    /// The corners of the box in clip space that it can cover, lowest x and y first; out of order if it covers none.
+    std::pair<Vec2, Vec2> Extent(const Mat4& worldToClip) const;
     bool operator==(const MeshDraw&) const = default;
 };
 
