@@ -70,8 +70,30 @@ TEST_F(WidgetsTest, EveryPictureLoads) {
     };
     for (int32_t id = 0; id <= 79; ++id) expectPortraits(id, 0);
     for (const int32_t id : {979, -979, -999, 10008, 10011, 10025}) expectPortraits(id, 0);
-    for (const int32_t id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 34, 59, 60, 79}) {
-        for (const int32_t costume : {1, 2}) expectPortraits(id, costume);
+    const ResourceConsts& tables = ResourceConsts::Get();
+    for (const auto& costume : tables.CostumeList) expectPortraits(costume->HeroId, costume->Identifier);
+    for (const auto& npc : tables.NpcList) {
+        for (const auto& hero : npc->HeroCollection) expectPortraits(hero->Identifier, hero->Costume);
+    }
+
+    for (const RewardType type : EnumValues<RewardType>()) {
+        // These have pictures of their own, walked above.
+        const std::array ownPictures{RewardType::Equipment, RewardType::Hero, RewardType::Card, RewardType::Gem};
+        if (std::ranges::find(ownPictures, type) != ownPictures.end()) continue;
+        EXPECT_TRUE(pictures.Has(RewardPicture(type, 1, ColorLevel::Red))) << EnumName(type);
+    }
+    for (int32_t level = 1; level <= 4; ++level) {
+        EXPECT_TRUE(pictures.Has(RewardPicture(RewardType::XpPotion, level, {}))) << "potion " << level;
+    }
+    for (int32_t level = 1; level <= 5; ++level) EXPECT_TRUE(pictures.Has(GetGemPack(level))) << "gem pack " << level;
+    for (const char* code : {"GC", "DC", "ST", "HT", "BT", "PT", "HUNT", "WBKEY", "VOID", "VOIDPACK", "AK", "WB"}) {
+        EXPECT_TRUE(pictures.Has(CurrencyPicture(code))) << code;
+    }
+    for (const GemColor color : EnumValues<GemColor>()) {
+        if (color == GemColor::None) continue;
+        for (int32_t grade = 0; grade <= 4; ++grade) {
+            EXPECT_TRUE(pictures.Has(GetGem(color, grade))) << EnumName(color) << " gem " << grade;
+        }
     }
 }
 
