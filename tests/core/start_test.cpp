@@ -271,6 +271,15 @@ TEST_F(StartTest, AFailedDownloadDoesNotGoOn) {
     EXPECT_EQ(Web.Requests.size(), 1u) << "the configuration is not fetched";
 }
 
+TEST_F(StartTest, TheOfferCountsOnlyWholeMegabytes) {
+    World::Get<Deployment>().Set("ContentUrl", "http://host.test");
+    Web.Answers["http://host.test/manifest.json"] = {
+        200, R"({"Files":[{"Name":"a.xml","Labels":["download"],"Size":1048575,"Sha256":"00"}]})"};
+    Open();
+    EXPECT_EQ(Dialog(),
+              "You need to download 0mb of content to play Dunmarrow. Make sure you're using wifi before you begin!");
+}
+
 TEST_F(StartTest, TheDeveloperFormsShowTheCurrentValues) {
     World::Get<Deployment>().Set("TestServerIp", "10.0.0.2");
     Prefs::LoginServer.Set(-1);

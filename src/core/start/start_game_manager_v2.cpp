@@ -50,7 +50,7 @@ void StartGameManagerV2::GetSize() {
     World::Get<Downloads>().FindLocations(*this, "download", [this](const std::optional<ContentLocations>& locations) {
         const uint64_t size = locations ? World::Get<Downloads>().DownloadSize(*locations) : 0;
         if (size == 0) return Ready();
-        OfferDownload(*locations, std::max<int64_t>(static_cast<int64_t>(size / Megabyte), 1));
+        OfferDownload(*locations, static_cast<int64_t>(size / Megabyte));
     });
 }
 
