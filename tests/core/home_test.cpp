@@ -114,6 +114,9 @@ TEST_F(HomeTest, LocksWhatTheLevelHasNotEarned) {
         EXPECT_EQ(Text("#NotificationPanel/Message"), text);
         Tap("#NotificationPanel/Message");
     }
+    Tap("\"Gems\"");
+    Run(0.3f);
+    EXPECT_TRUE(IsVisible("#NotificationPanel")) << "the caption explains the lock too";
     EXPECT_TRUE(Sent<GetAllGuildsModel>().empty());
 }
 

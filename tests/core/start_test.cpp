@@ -10,6 +10,7 @@
 #include "engine/platform/browser.h"
 #include "engine/platform/deployment.h"
 #include "engine/platform/device.h"
+#include "engine/platform/locales.h"
 #include "engine/platform/sign_in.h"
 #include "engine/platform/window.h"
 #include "engine/render3d/world_renderer.h"
@@ -97,6 +98,10 @@ TEST_F(StartTest, TablesInAnyOrderAreCachedAndOnlyThenMayThePlayerSignIn) {
     EXPECT_EQ(Login().Sent<VersionCheckModel>().at(0).ClientBuildVersionCode, 56);
     Say(VersionCheckModel{.IsUpdateBigData = true, .ServerBuildVersionCode = 57});
     EXPECT_EQ(Text("#VersionText"), "Version: 0.56.003b57");
+    World::Get<Locales>().Select(1);
+    RunFrames();
+    EXPECT_EQ(Text("#VersionText"), "Версия: 0.56.003b57") << "the label follows the language chosen after the check";
+    World::Get<Locales>().Select(0);
 
     ExpectError("login message");
     Login().Push("{broken");
@@ -269,6 +274,15 @@ TEST_F(StartTest, AFailedDownloadDoesNotGoOn) {
     Wait("\"Reconnect\"");
     EXPECT_EQ(Text("#ServerStatusText"), "Downloading 0.00/2mb");
     EXPECT_EQ(Web.Requests.size(), 1u) << "the configuration is not fetched";
+}
+
+TEST_F(StartTest, TheOfferCountsOnlyWholeMegabytes) {
+    World::Get<Deployment>().Set("ContentUrl", "http://host.test");
+    Web.Answers["http://host.test/manifest.json"] = {
+        200, R"({"Files":[{"Name":"a.xml","Labels":["download"],"Size":1048575,"Sha256":"00"}]})"};
+    Open();
+    EXPECT_EQ(Dialog(),
+              "You need to download 0mb of content to play Dunmarrow. Make sure you're using wifi before you begin!");
 }
 
 TEST_F(StartTest, TheDeveloperFormsShowTheCurrentValues) {

@@ -9,6 +9,7 @@
 #include "engine/platform/browser.h"
 #include "engine/platform/deployment.h"
 #include "engine/platform/http.h"
+#include "engine/platform/locales.h"
 #include "model/messages/session_messages.h"
 #include "ui/settings/settings_panel.h"
 
@@ -41,6 +42,8 @@ void StartGameManagerV2::OnStart() {
     PrivacyPolicy->SetAction(*this, [] { OpenSitePage("/privacy-policy"); });
     TermsOfService->SetAction(*this, [] { OpenSitePage("/tos"); });
     ProgressBar->SetFill(0);
+    // The label is built from the server's answer, so a layout caption cannot follow the language for it.
+    World::Get<Locales>().Changed.Add(*this, [this](const Locale&) { ShowVersion(); });
     AudioManager->Load("GameStart");
     GetSize();
 }
@@ -50,7 +53,7 @@ void StartGameManagerV2::GetSize() {
     World::Get<Downloads>().FindLocations(*this, "download", [this](const std::optional<ContentLocations>& locations) {
         const uint64_t size = locations ? World::Get<Downloads>().DownloadSize(*locations) : 0;
         if (size == 0) return Ready();
-        OfferDownload(*locations, std::max<int64_t>(static_cast<int64_t>(size / Megabyte), 1));
+        OfferDownload(*locations, static_cast<int64_t>(size / Megabyte));
     });
 }
 
@@ -135,11 +138,16 @@ void StartGameManagerV2::OnCheckingVersion() {
 }
 
 void StartGameManagerV2::OnVersionChecked(const VersionCheckModel& reply) {
-    VersionText->SetText(
-        fmt::format("{} {}b{}", Translate::String("Version:"), Globals::Version, reply.ServerBuildVersionCode));
+    _serverBuild = reply.ServerBuildVersionCode;
+    ShowVersion();
     const bool tablesFollow = reply.IsUpdateBigData && !reply.IsUpdateClient;
     ProgressBar->SetFill(tablesFollow ? 0 : 1);
     if (tablesFollow) ServerStatusText->SetCaption("Status: Getting data updates");
+}
+
+void StartGameManagerV2::ShowVersion() {
+    if (!_serverBuild) return;
+    VersionText->SetText(fmt::format("{} {}b{}", Translate::String("Version:"), Globals::Version, *_serverBuild));
 }
 
 void StartGameManagerV2::OnTableReceived(std::string_view) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/start/servers/server_panel.h"
 #include "core/start/start_manager_base.h"
 #include "core/state/debug_settings.h"
@@ -38,6 +40,7 @@ private:
 
     void OnCheckingVersion() override;
     void OnVersionChecked(const VersionCheckModel& reply) override;
+    void ShowVersion();
     void OnTableReceived(std::string_view name) override;
     void OnReadyToSignIn() override;
     void PostUpdate();
@@ -50,6 +53,9 @@ private:
     /// The dialog whose ways out are "Reconnect" and "Servers".
     void OfferOtherServers(const std::string& message, Action onExitServers);
     void ShowFault(ConnectionFault fault, const std::string& detail) override;
+
+    /// The server's build, once the version check has told it.
+    std::optional<int32_t> _serverBuild;
 };
 
 }  // namespace game

@@ -13,7 +13,15 @@ void PanelHeader::Show(const MainScreenManager* manager) const {
 }
 
 void LockBlocker::OnPointerClick(const Press&) {
+    Click();
+}
+
+void LockBlocker::Click() const {
     if (const Action click = _onClick) click();
+}
+
+void LockableElement::OnPointerClick(const Press&) {
+    if (Blocker->IsActive()) Blocker->Click();
 }
 
 void LockableElement::Lock(bool lockMe) {

@@ -36,6 +36,8 @@ public:
 class LockBlocker : public Component, public PointerHandler {
 public:
     void SetOnClick(Action click) { _onClick = std::move(click); }
+    /// As a tap on the blocker.
+    void Click() const;
 
 private:
     void OnPointerClick(const Press&) override;
@@ -44,13 +46,18 @@ private:
 };
 
 /// Keeps the control of its own node unusable, while a tap still gets an explanation.
-class LockableElement : public Component {
+class LockableElement : public Component, public PointerHandler {
 public:
     void Lock(bool lockMe);
     void SetLockClick(Action click) { Blocker->SetOnClick(std::move(click)); }
 
     Handle<LockBlocker> Blocker;
     WIRED(Blocker)
+
+private:
+    /// The blocker covers the picture of the control but not all of it: a tap on the rest of a locked control, its
+    /// caption say, explains the lock too.
+    void OnPointerClick(const Press&) override;
 };
 
 /// A button with a level lock.
