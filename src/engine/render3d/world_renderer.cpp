@@ -1,5 +1,7 @@
 #include "engine/render3d/world_renderer.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/render/draw_list.h"
 #include "engine/render3d/gpu/backdrop_cache.h"
 #include "engine/render3d/gpu/frame_painter.h"
@@ -82,6 +84,8 @@ bool WorldRenderer::Draw(const gl::Surface& surface) {
     }
     Painter().PaintTranslucent(frame);
     if (PostProcessing) Painter().PaintVignette();
+    // So that a software rasteriser fills the world's pixels while the interface is prepared.
+    glFlush();
     return true;
 }
 

@@ -1,11 +1,16 @@
 #include "engine/render3d/gpu/mesh_pass.h"
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include "engine/render3d/mesh/mesh.h"
 
 namespace engine {
 namespace {
+
+/// A software rasteriser starts on triangles only once they are flushed. Handing them over in parts of about this many
+/// lets it fill the pixels of one part while the vertices of the next are worked out.
+constexpr size_t TrianglesPerFlush = 4000;
 
 constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -156,7 +161,12 @@ void MeshPass::Draw(std::span<const MeshDraw> draws) {
             _rigid.Use();
         }
         upload.Array.DrawIndexed(0, draw.Model->Indices.size(), instances.size());
+        _unflushed += draw.Model->Indices.size() / 3 * instances.size();
         instances.clear();
+        if (_unflushed >= TrianglesPerFlush) {
+            glFlush();
+            _unflushed = 0;
+        }
     }
 }
 

@@ -29,6 +29,8 @@ private:
     gl::Program _jointed;
     gl::Program _lightMapped;
     gl::Buffer _instances;
+    /// Triangles drawn since the last flush.
+    size_t _unflushed = 0;
     std::map<std::weak_ptr<const Mesh>, std::unique_ptr<Uploaded>, std::owner_less<>> _uploads;
 };
 
