@@ -62,6 +62,8 @@ void WorldRenderer::PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surfa
     painter.Smoothing().Draw(surface, {0, 0, surface.Width, surface.Height},
                              {topLeft.x, topLeft.y, covered.x, covered.y}, paint,
                              [&](const gl::RenderTarget& band) { painter.PaintLayer(band); });
+    // A software rasteriser then lays the smooth solids while the translucent things are prepared.
+    glFlush();
 }
 
 bool WorldRenderer::Draw(const gl::Surface& surface) {
