@@ -84,6 +84,8 @@ void Atlas::Clear() {
     _shelves.clear();
     _uploads.clear();
     _pageCount = 0;
+    // What one screen needed says nothing of the next; a screen that needs more raises it again on its first frame.
+    _rowBudget = pageSide / 4;
     _framesSinceClear = 0;
     ++_generation;
     AddPage();
