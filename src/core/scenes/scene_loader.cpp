@@ -4,6 +4,7 @@
 #include "core/net/network_persistor.h"
 #include "core/translation/translate.h"
 #include "engine/platform/memory.h"
+#include "engine/render/atlas.h"
 #include "engine/scene/scenes.h"
 
 namespace game {
@@ -71,7 +72,9 @@ void SceneLoader::OnCreate() {
 }
 
 void SceneLoader::OnStart() {
-    // The last scene has just gone; without this, a run of battles keeps the holes that each leaves in the heap.
+    // The last scene has just gone; without this, a run of battles keeps the holes that each leaves in the heap. Its
+    // pictures and glyphs would otherwise stay on the atlas, so that the next scene needs a page more.
+    World::Get<Atlas>().Clear();
     ReleaseFreeMemory();
     _loading = StartRoutine(Load());
     Invoke(SilenceTimeout, [this] {

@@ -68,10 +68,11 @@ Atlas::Region Atlas::Subject(const Picture& picture, glm::ivec2 size) {
 
 void Atlas::Trim() {
     ++_framesSinceClear;
-    if (_pageCount <= _pageBudget) return;
+    const int rows = (_pageCount - 1) * pageSide + _freeTop;
+    if (rows <= _rowBudget) return;
     // When one frame alone needs this much, clearing would only make every frame rasterise it all again.
     if (_framesSinceClear == 1) {
-        _pageBudget = _pageCount + 1;
+        _rowBudget = rows + pageSide / 4;
     } else {
         Clear();
     }
@@ -83,6 +84,8 @@ void Atlas::Clear() {
     _shelves.clear();
     _uploads.clear();
     _pageCount = 0;
+    // What one screen needed says nothing of the next; a screen that needs more raises it again on its first frame.
+    _rowBudget = pageSide / 4;
     _framesSinceClear = 0;
     ++_generation;
     AddPage();

@@ -69,7 +69,9 @@ private:
     std::vector<Shelf> _shelves;
     std::vector<Upload> _uploads;
     int _pageCount = 0;
-    int _pageBudget = 3;
+    /// Rows of pages in use, counting all earlier pages as full. The renderer's textures grow with the rows used, so
+    /// starting afresh soon keeps what earlier screens drew from holding memory.
+    int _rowBudget = pageSide / 4;
     int _freeTop = 0;
     int _generation = 0;
     int _framesSinceClear = 0;

@@ -50,13 +50,23 @@ Bitmap Bitmap::FromSvg(std::string_view svg, int width, int height) {
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-    std::vector<uint8_t> straight = Pixels;
-    for (uint8_t *pixel = straight.data(), *end = pixel + straight.size(); pixel != end; pixel += 4) {
-        if (pixel[3] == 0 || pixel[3] == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = std::min(pixel[channel] * 255 / pixel[3], 255);
+    const auto isPartlyClear = [this](size_t alpha) { return Pixels[alpha] != 0 && Pixels[alpha] != 255; };
+    bool isStraight = true;
+    for (size_t alpha = 3; alpha < Pixels.size() && isStraight; alpha += 4) isStraight = !isPartlyClear(alpha);
+    // A picture of the window is opaque, and so already straight: it is saved as it stands, without a copy.
+    std::vector<uint8_t> straight;
+    if (!isStraight) {
+        straight = Pixels;
+        for (uint8_t *pixel = straight.data(), *end = pixel + straight.size(); pixel != end; pixel += 4) {
+            if (pixel[3] == 0 || pixel[3] == 255) continue;
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = std::min(pixel[channel] * 255 / pixel[3], 255);
+        }
     }
+    // Saving only reads the surface's pixels.
+    void* pixels = isStraight ? const_cast<uint8_t*>(Pixels.data()) : straight.data();  // NOLINT(*-const-cast)
     const SurfacePointer surface{
-        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), Width, Height, 32, Width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, Width, Height, 32, Width * 4, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface};
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) Fail(fmt::format("write {}", file.string()));
 }

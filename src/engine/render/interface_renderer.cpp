@@ -103,20 +103,26 @@ void InterfaceRenderer::Draw(const DrawList& list, const gl::Surface& target) {
 
 void InterfaceRenderer::UploadAtlas() {
     Atlas& atlas = World::Get<Atlas>();
-    while (std::ssize(_pages) > atlas.PageCount()) _pages.pop_back();
-    std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
-    const auto liesBeyond = [this](const Atlas::Upload& upload) {
-        return upload.Page > 0 || upload.Position.y + upload.Pixels.Height > _pageRows;
-    };
-    if (_pageRows < Atlas::pageSide && std::ranges::any_of(uploads, liesBeyond)) {
-        _pageRows = Atlas::pageSide;
+    if (std::exchange(_atlasGeneration, atlas.Generation()) != atlas.Generation()) {
         _pages.clear();
-        uploads.insert(uploads.begin(), _earlyUploads.begin(), _earlyUploads.end());
-        _earlyUploads.clear();
+        _pageRows = Atlas::pageSide / 4;
+    }
+    while (std::ssize(_pages) > atlas.PageCount()) _pages.pop_back();
+    const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+    // Every page before the last is full.
+    int rowsUsed = atlas.PageCount() > 1 ? Atlas::pageSide : 0;
+    for (const auto& upload : uploads) rowsUsed = std::max(rowsUsed, upload.Position.y + upload.Pixels.Height);
+    const int rowsBefore = _pageRows;
+    while (_pageRows < rowsUsed) _pageRows *= 2;
+    if (_pageRows != rowsBefore) {
+        for (gl::Texture& page : _pages) {
+            gl::Texture larger{Atlas::pageSide, _pageRows};
+            larger.CopyFrom(page, Atlas::pageSide, rowsBefore);
+            page = std::move(larger);
+        }
     }
     while (std::ssize(_pages) < atlas.PageCount()) _pages.emplace_back(Atlas::pageSide, _pageRows);
     for (const auto& [page, position, pixels] : uploads) _pages[page].Upload(pixels, position.x, position.y);
-    if (_pageRows < Atlas::pageSide) std::ranges::move(uploads, std::back_inserter(_earlyUploads));
 }
 
 void InterfaceRenderer::SetState(const gl::Surface& target) const {

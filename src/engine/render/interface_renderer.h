@@ -28,10 +28,11 @@ private:
     gl::Buffer _indices{gl::Buffer::Kind::Indices};
     gl::VertexArray _array;
     std::vector<gl::Texture> _pages;
-    /// Clearing a whole page is a fifth of the time to the first frame. So the texture holds only the page's top rows
-    /// until something lies beyond them, and what it was given is kept until then.
+    /// Clearing a whole page is a fifth of the time to the first frame, and a full page is memory that a screen seldom
+    /// needs. So the textures hold only the pages' top rows, twice as many whenever something lies beyond them, and
+    /// start small again when the atlas starts afresh.
     int _pageRows = Atlas::pageSide / 4;
-    std::vector<Atlas::Upload> _earlyUploads;
+    int _atlasGeneration = 0;
     uint64_t _uploadedRevision = 0;
 };
 

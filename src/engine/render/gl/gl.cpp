@@ -180,6 +180,17 @@ void Texture::Upload(const Bitmap& bitmap, int x, int y) {
                     bitmap.Pixels.data());
 }
 
+void Texture::CopyFrom(const Texture& source, int width, int height) {
+    GLint bound = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+    const Name reader = MakeName<glGenFramebuffers, glDeleteFramebuffers>();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader.Id());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.Id(), 0);
+    Bind();
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, bound);
+}
+
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, Id());

@@ -115,6 +115,8 @@ public:
     Texture(int width, int height, Format format = Format::Rgba);
 
     void Upload(const Bitmap& bitmap, int x = 0, int y = 0);
+    /// Copies the top left of another colour texture to the same place in this one.
+    void CopyFrom(const Texture& source, int width, int height);
     void Bind(int unit = 0) const;
     unsigned Id() const { return _name.Id(); }
 

@@ -63,34 +63,47 @@ Plane Shadows(const Mesh& props, const Terrain& terrain, Vec3 towardsSun) {
     return Blurred(plane);
 }
 
-void AddPool(std::vector<Vec3>& light, const Halo& halo) {
-    const Vec2 center = (Vec2{halo.Position.x, halo.Position.z} - Area.Origin()) * float{PixelsPerUnit};
-    const float radius = halo.Radius * 3 * PixelsPerUnit;
-    const glm::ivec2 first{glm::clamp(center - radius, Vec2{1}, Vec2{Width, Height})};
-    const glm::ivec2 end{glm::clamp(center + radius, Vec2{0}, Vec2{Width - 1, Height - 1})};
-    for (int y = first.y; y < end.y; ++y) {
-        for (int x = first.x; x < end.x; ++x) {
-            const float near = std::max(1 - glm::distance(Vec2{x, y}, center) / radius, 0.0f);
-            light[y * Width + x] += Rgb(halo.Tint) * (near * near * 1.3f);
-        }
+/// Where a halo's pool of light falls on the map, in pixels.
+struct Pool {
+    const Halo* Source = nullptr;
+    Vec2 Center{0};
+    float Radius = 0;
+    glm::ivec2 First{0};
+    glm::ivec2 End{0};
+
+    explicit Pool(const Halo& halo)
+        : Source(&halo),
+          Center((Vec2{halo.Position.x, halo.Position.z} - Area.Origin()) * float{PixelsPerUnit}),
+          Radius(halo.Radius * 3 * PixelsPerUnit),
+          First(glm::clamp(Center - Radius, Vec2{1}, Vec2{Width, Height})),
+          End(glm::clamp(Center + Radius, Vec2{0}, Vec2{Width - 1, Height - 1})) {}
+
+    Vec3 At(int x, int y) const {
+        if (x < First.x || x >= End.x || y < First.y || y >= End.y) return Vec3{0};
+        const float near = std::max(1 - glm::distance(Vec2{x, y}, Center) / Radius, 0.0f);
+        return Rgb(Source->Tint) * (near * near * 1.3f);
     }
-}
+};
 
 }  // namespace
 
 LightMap BakeLight(const Mesh& props, const Terrain& terrain, const Atmosphere& air) {
-    std::vector<Vec3> light;
-    light.reserve(static_cast<size_t>(Width) * Height);
-    for (const float shadow : Shadows(props, terrain, air.TowardsSun))
-        light.push_back(1.0f + (air.Shade - 1.0f) * shadow);
+    std::vector<Pool> pools;
     for (const Halo& halo : props.Halos) {
-        if (Area.Contains({halo.Position.x, halo.Position.z})) AddPool(light, halo);
+        if (Area.Contains({halo.Position.x, halo.Position.z})) pools.emplace_back(halo);
     }
+    // Each pixel's light is summed on its own, straight into the map, rather than in a plane of colours the size of
+    // four maps.
+    const Plane shadows = Shadows(props, terrain, air.TowardsSun);
     LightMap map{Area, {Width, Height}};
     uint8_t* byte = map.Pixels.Pixels.data();
-    for (const Vec3 pixel : light) {
-        for (const float channel : {pixel.r, pixel.g, pixel.b, 2.0f})
-            *byte++ = static_cast<uint8_t>(std::min(channel * 128, 255.0f));
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            Vec3 pixel{1.0f + (air.Shade - 1.0f) * shadows[y * Width + x]};
+            for (const Pool& pool : pools) pixel += pool.At(x, y);
+            for (const float channel : {pixel.r, pixel.g, pixel.b, 2.0f})
+                *byte++ = static_cast<uint8_t>(std::min(channel * 128, 255.0f));
+        }
     }
     return map;
 }
