@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <future>
+#include <iterator>
 #include <optional>
 
 #include "engine/platform/files.h"
@@ -19,11 +20,27 @@ constexpr std::string_view FirstLine = "settings 1\n";
 constexpr std::string_view LastLine = "end\n";
 constexpr std::string_view TypeLetters = "ifs";
 
+/// A text is given as it stands; a number is written into `number`.
+std::string_view Written(const Settings::Value& value, std::string& number) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    number = std::visit([](const auto& held) { return fmt::to_string(held); }, value);
+    return number;
+}
+
+/// Sized before it is filled, since a long value would otherwise be held several times over while the text grows.
 std::string Write(const Values& values) {
-    std::string text{FirstLine};
+    // Above the letter, the two lengths and the separators of any entry.
+    constexpr size_t LongestHeading = 48;
+    std::string number;
+    size_t size = FirstLine.size() + LastLine.size();
+    for (const auto& [key, value] : values) size += LongestHeading + key.size() + Written(value, number).size();
+    std::string text;
+    text.reserve(size);
+    text.append(FirstLine);
     for (const auto& [key, value] : values) {
-        const std::string written = std::visit([](const auto& held) { return fmt::to_string(held); }, value);
-        text += fmt::format("{} {}:{} {}:", TypeLetters[value.index()], key.size(), key, written.size());
+        const std::string_view written = Written(value, number);
+        fmt::format_to(std::back_inserter(text), "{} {}:{} {}:", TypeLetters[value.index()], key.size(), key,
+                       written.size());
         text.append(written).push_back('\n');
     }
     return text.append(LastLine);
@@ -168,10 +185,9 @@ void Settings::BeginWrite() {
     _isChanged = false;
     _secondsUnsaved = 0;
     if (_file.empty()) return;
-    const auto store = [](const std::filesystem::path& file, const Values& values) {
-        WritePrivateFile(file, Write(values));
-    };
-    _writing = std::make_unique<Writing>(Writing{std::async(std::launch::async, store, _file, _values)});
+    // The text is written here rather than on the other thread, so that the values need no copy.
+    const auto store = [](const std::filesystem::path& file, const std::string& text) { WritePrivateFile(file, text); };
+    _writing = std::make_unique<Writing>(Writing{std::async(std::launch::async, store, _file, Write(_values))});
 }
 
 void Settings::FinishWrite() {
