@@ -51,6 +51,7 @@ gl::Surface Render() {
     }
     if (!isCovered) surface.Clear(Color::Black);
     if (interface) World::Get<InterfaceRenderer>().Draw(*interface, surface);
+    World::Get<WorldRenderer>().EndFrame();
     return surface;
 }
 

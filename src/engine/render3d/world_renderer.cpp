@@ -91,6 +91,10 @@ bool WorldRenderer::Draw(const gl::Surface& surface) {
     return true;
 }
 
+void WorldRenderer::EndFrame() {
+    _backdrop->EndFrame();
+}
+
 void WorldRenderer::DrawOver(WorldFrame& frame, const CustomArea& area, bool smoothsEdges) {
     const PixelRect& bounds = area.Bounds;
     if (bounds.Width <= 0 || bounds.Height <= 0) return;

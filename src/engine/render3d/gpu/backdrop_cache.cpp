@@ -1,5 +1,7 @@
 #include "engine/render3d/gpu/backdrop_cache.h"
 
+#include <utility>
+
 #include "engine/render3d/gpu/frame_painter.h"
 #include "engine/scene/world.h"
 
@@ -12,6 +14,7 @@ void BackdropCache::Paint(FramePainter& painter, const WorldFrame& frame, const 
     const bool isChanging = now == _lastFrame + 1 && look != _last;
     _last = look;
     _lastFrame = now;
+    _isPainted = true;
 
     if (look != _pictured) {
         if (isChanging) {
@@ -44,6 +47,12 @@ void BackdropCache::Paint(FramePainter& painter, const WorldFrame& frame, const 
     }
     FramePainter::ClearDepth();
     if (frame.View.Jolt != Vec2{0}) painter.CopyTexture(_picture->ColorTexture(), frame.View.Jolt);
+}
+
+void BackdropCache::EndFrame() {
+    if (std::exchange(_isPainted, false)) return;
+    _picture.reset();
+    _pictured = Look{};
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ class BackdropCache {
 public:
     /// Binds the surface and fills it with the frame's backdrop. A smooth picture is oversampled.
     void Paint(FramePainter& painter, const WorldFrame& frame, const gl::Surface& surface, bool isSmooth);
+    /// Lets the picture go after a frame that did not show it; the next paint draws it afresh.
+    void EndFrame();
 
 private:
     /// All that the picture depends on.
@@ -30,6 +32,7 @@ private:
     Look _pictured;
     Look _last;
     int64_t _lastFrame = -1;
+    bool _isPainted = false;
 };
 
 }  // namespace engine
