@@ -3,7 +3,6 @@
 #include "core/home/main_screen_manager.h"
 #include "core/panels/notification_panel.h"
 #include "core/translation/translate.h"
-#include "engine/render/atlas.h"
 #include "model/messages/guild_messages.h"
 #include "screens/campaign/arena/ranking_panels.h"
 #include "screens/campaign/lobby/dungeon_prep_panel.h"
@@ -85,8 +84,6 @@ void UiContainer::Init(MainScreenManager& manager) {
         button.SetAction(manager, [&manager, sound, backdrop, show = std::move(show)] {
             Sfx(manager, sound);
             if (backdrop == Backdrop::Dimmed) manager.SetPanelScreenFadeout(true);
-            // The pictures of the panels shown before would otherwise stay on the atlas, and its textures grow.
-            World::Get<Atlas>().Clear();
             show();
         });
     };
