@@ -113,7 +113,8 @@ void InterfaceRenderer::UploadAtlas() {
     int rowsUsed = atlas.PageCount() > 1 ? Atlas::pageSide : 0;
     for (const auto& upload : uploads) rowsUsed = std::max(rowsUsed, upload.Position.y + upload.Pixels.Height);
     const int rowsBefore = _pageRows;
-    while (_pageRows < rowsUsed) _pageRows *= 2;
+    constexpr int rowStep = Atlas::pageSide / 8;
+    if (_pageRows < rowsUsed) _pageRows = std::min((rowsUsed + rowStep - 1) / rowStep * rowStep, Atlas::pageSide);
     if (_pageRows != rowsBefore) {
         for (gl::Texture& page : _pages) {
             gl::Texture larger{Atlas::pageSide, _pageRows};

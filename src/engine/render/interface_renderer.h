@@ -29,8 +29,9 @@ private:
     gl::VertexArray _array;
     std::vector<gl::Texture> _pages;
     /// Clearing a whole page is a fifth of the time to the first frame, and a full page is memory that a screen seldom
-    /// needs. So the textures hold only the pages' top rows, twice as many whenever something lies beyond them, and
-    /// start small again when the atlas starts afresh.
+    /// needs. So the textures hold only the pages' top rows, an eighth of a page more whenever something lies beyond
+    /// them (doubling would let a screen that needs a little over half a page hold a whole one), and start small again
+    /// when the atlas starts afresh.
     int _pageRows = Atlas::pageSide / 4;
     int _atlasGeneration = 0;
     uint64_t _uploadedRevision = 0;

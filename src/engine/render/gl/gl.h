@@ -145,7 +145,8 @@ struct Surface {
     Bitmap Read() const;
 };
 
-/// A texture that can be drawn on.
+/// A texture that can be drawn on. Its depth has 16 bits, which the world's near and far planes leave fine enough at
+/// the distances of its cameras, for half the memory of 24.
 class RenderTarget {
 public:
     enum class Depth { Kept, None };

@@ -28,6 +28,12 @@ void Scenery::OnCreate() {
         Instantiate("Particles", {{"effect", effect}}, GetNode()).Layer = GetNode().Layer;
 }
 
+void Scenery::OnDisable() {
+    Drawable::OnDisable();
+    _ground.reset();
+    _props.reset();
+}
+
 void Scenery::Submit(WorldFrame& frame) {
     frame.Air = _air;
     frame.Floor = GetNode().Position().y - 0.03f;

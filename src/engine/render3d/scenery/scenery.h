@@ -13,7 +13,7 @@ struct Element;
 struct Mesh;
 
 /// The land that `<Biome>` entries grow from a seed, with its sky, light and weather. It is built when it is first
-/// drawn, and lies behind everything else.
+/// drawn, and lies behind everything else. Switched off, it lets the land go, since the same seed grows it again.
 class Scenery : public Drawable {
 public:
     void Submit(WorldFrame& frame) override;
@@ -21,6 +21,7 @@ public:
 protected:
     void Configure(const Attributes& attributes) override;
     void OnCreate() override;
+    void OnDisable() override;
 
 private:
     std::vector<const Element*> _layers;
