@@ -72,7 +72,7 @@ void Atlas::Trim() {
     if (rows <= _rowBudget) return;
     // When one frame alone needs this much, clearing would only make every frame rasterise it all again.
     if (_framesSinceClear == 1) {
-        _rowBudget = rows + pageSide / 4;
+        _rowBudget = rows + pageSide / 8;
     } else {
         Clear();
     }
