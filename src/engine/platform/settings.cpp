@@ -154,6 +154,8 @@ void Settings::SetFloat(std::string_view key, float value) {
 }
 
 void Settings::SetString(std::string_view key, std::string value) {
+    // A value is kept for as long as the store, and one built up piece by piece has up to as much room again to spare.
+    value.shrink_to_fit();
     Set(key, std::move(value));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render3d/scenery/light_baker.h"
 
+#include <cstdint>
+
 #include "engine/render3d/scenery/terrain.h"
 #include "engine/render3d/view/atmosphere.h"
 
@@ -11,7 +13,9 @@ constexpr int PixelsPerUnit = 16;
 constexpr int Width = static_cast<int>(Area.Width) * PixelsPerUnit;
 constexpr int Height = static_cast<int>(Area.Height) * PixelsPerUnit;
 
-using Plane = std::vector<float>;
+/// Whether each pixel is in shade, and then how many of the nine around it are: a byte each, where floats would take a
+/// plane four times the size, twice over, while the land is built.
+using Plane = std::vector<uint8_t>;
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -30,13 +34,14 @@ void FillTriangle(Plane& plane, Vec2 a, Vec2 b, Vec2 c) {
     }
 }
 
-/// Leaves the border clear, since the ground beyond the map repeats it.
+/// Counts the shaded pixels of each three by three. It leaves the border clear, since the ground beyond the map
+/// repeats it.
 Plane Blurred(const Plane& plane) {
     Plane blurred(plane.size());
     for (int y = 1; y < Height - 1; ++y) {
         for (int i = y * Width + 1; i < (y + 1) * Width - 1; ++i) {
             const auto row = [&](int at) { return plane[at - 1] + plane[at] + plane[at + 1]; };
-            blurred[i] = (row(i - Width) + row(i) + row(i + Width)) / 9;
+            blurred[i] = static_cast<uint8_t>(row(i - Width) + row(i) + row(i + Width));
         }
     }
     return blurred;
@@ -99,7 +104,7 @@ LightMap BakeLight(const Mesh& props, const Terrain& terrain, const Atmosphere& 
     uint8_t* byte = map.Pixels.Pixels.data();
     for (int y = 0; y < Height; ++y) {
         for (int x = 0; x < Width; ++x) {
-            Vec3 pixel{1.0f + (air.Shade - 1.0f) * shadows[y * Width + x]};
+            Vec3 pixel{1.0f + (air.Shade - 1.0f) * (shadows[y * Width + x] / 9.0f)};
             for (const Pool& pool : pools) pixel += pool.At(x, y);
             for (const float channel : {pixel.r, pixel.g, pixel.b, 2.0f})
                 *byte++ = static_cast<uint8_t>(std::min(channel * 128, 255.0f));
