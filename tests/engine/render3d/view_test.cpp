@@ -89,11 +89,11 @@ TEST_F(ViewTest, DrawsEachShapeInItsOwnColourAndOnlyInItsOwnView) {
     EXPECT_EQ(picture.ColorAt(640, 216), Color::Black);
 }
 
-TEST_F(ViewTest, KeptSceneryFollowsItsLightAndLayerAndCutsOffWhatIsBuried) {
+TEST_F(ViewTest, KeptSceneryFollowsItsLightAndLayerCutsOffWhatIsBuriedAndGrowsAgainWhenSwitchedBackOn) {
     AddContent(R"(<Atmosphere key="Red" horizon="#ff0000" sky="#ff0000" zenith="#ff0000"/>
                   <Atmosphere key="Blue" horizon="#0000ff" sky="#0000ff" zenith="#0000ff"/>)");
     Node& scene = Show(R"(<Node>
-                            <Scenery atmosphere="Red" layer="8"/>
+                            <Scenery id="Land" atmosphere="Red" layer="8"/>
                             <Lighting id="Mood" atmosphere="Blue" active="false"/>
                             <Shape color="#00ff00"><box size="4" glow="1"/></Shape>
                           </Node>)");
@@ -102,6 +102,11 @@ TEST_F(ViewTest, KeptSceneryFollowsItsLightAndLayerAndCutsOffWhatIsBuried) {
         return App.Capture().ColorAt(640, y);
     };
     EXPECT_EQ(colorAfterAFrame(320), Color::Bytes(0, 255, 0));
+    EXPECT_EQ(colorAfterAFrame(400), Color::Bytes(255, 0, 0));
+    // Switched off, it lets its land go; back on, the same land is grown again.
+    scene.FindNamed("Land")->SetActive(false);
+    EXPECT_NE(colorAfterAFrame(400), Color::Bytes(255, 0, 0));
+    scene.FindNamed("Land")->SetActive(true);
     EXPECT_EQ(colorAfterAFrame(400), Color::Bytes(255, 0, 0));
     scene.FindNamed("Mood")->SetActive(true);
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(colorAfterAFrame(200), Color::Bytes(0, 0, 255));

@@ -13,8 +13,7 @@ constexpr int PixelsPerUnit = 16;
 constexpr int Width = static_cast<int>(Area.Width) * PixelsPerUnit;
 constexpr int Height = static_cast<int>(Area.Height) * PixelsPerUnit;
 
-/// Whether each pixel is in shade, and then how many of the nine around it are: a byte each, where floats would take a
-/// plane four times the size, twice over, while the land is built.
+/// A byte for each pixel: whether it is in shade, and once blurred, how many of the nine around it are.
 using Plane = std::vector<uint8_t>;
 
 float Cross(Vec2 a, Vec2 b) {
