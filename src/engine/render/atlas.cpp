@@ -11,7 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr int shelfStep = 8;
 /// Leaves room on a new page for its fixtures and the margins.
 constexpr int largestSubject = Atlas::pageSide - 128;
 
@@ -68,7 +67,7 @@ Atlas::Region Atlas::Subject(const Picture& picture, glm::ivec2 size) {
 
 void Atlas::Trim() {
     ++_framesSinceClear;
-    const int rows = (_pageCount - 1) * pageSide + _freeTop;
+    const int rows = (_pageCount - 1) * pageSide + _pageTop;
     if (rows <= _rowBudget) return;
     // When one frame alone needs this much, clearing would only make every frame rasterise it all again.
     if (_framesSinceClear == 1) {
@@ -81,7 +80,7 @@ void Atlas::Trim() {
 void Atlas::Clear() {
     _glyphs.clear();
     _subjects.clear();
-    _shelves.clear();
+    _skyline.clear();
     _uploads.clear();
     _pageCount = 0;
     // What one screen needed says nothing of the next; a screen that needs more raises it again on its first frame.
@@ -96,20 +95,49 @@ std::vector<Atlas::Upload> Atlas::TakeUploads() {
 }
 
 void Atlas::AddPage() {
-    _uploads.push_back({_pageCount, {0, 0}, PaintFixtures()});
+    _uploads.push_back({_pageCount++, {0, 0}, PaintFixtures()});
     const Bitmap& fixtures = _uploads.back().Pixels;
-    _shelves.push_back({_pageCount++, 0, fixtures.Height, fixtures.Width});
-    _freeTop = fixtures.Height;
+    _skyline = {{0, fixtures.Width, fixtures.Height}, {fixtures.Width, pageSide - fixtures.Width, 0}};
+    _pageTop = fixtures.Height;
 }
 
-Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
-    height = (height + shelfStep - 1) / shelfStep * shelfStep;
-    for (Shelf& shelf : _shelves) {
-        if (shelf.Height >= height && shelf.Height <= height * 5 / 4 && shelf.Used + width <= pageSide) return shelf;
+std::optional<glm::ivec2> Atlas::Place(int width, int height) const {
+    std::optional<glm::ivec2> best;
+    for (auto first = _skyline.begin(); first != _skyline.end() && first->Left + width <= pageSide; ++first) {
+        const int right = first->Left + width;
+        int top = 0;
+        for (auto segment = first; segment != _skyline.end() && segment->Left < right; ++segment) {
+            top = std::max(top, segment->Top);
+        }
+        if (top + height <= pageSide && (!best || top < best->y)) best = glm::ivec2{first->Left, top};
     }
-    if (_freeTop + height > pageSide) AddPage();
-    _freeTop += height;
-    return _shelves.emplace_back(Shelf{_pageCount - 1, _freeTop - height, height, 0});
+    return best;
+}
+
+void Atlas::Raise(glm::ivec2 position, int width, int height) {
+    const int right = position.x + width;
+    std::vector<Segment> raised;
+    raised.reserve(_skyline.size() + 2);
+    for (const Segment& segment : _skyline) {
+        const int end = segment.Left + segment.Width;
+        if (end <= position.x || segment.Left >= right) {
+            raised.push_back(segment);
+            continue;
+        }
+        if (segment.Left < position.x) raised.push_back({segment.Left, position.x - segment.Left, segment.Top});
+        if (segment.Left <= position.x) raised.push_back({position.x, width, position.y + height});
+        if (end > right) raised.push_back({right, end - right, segment.Top});
+    }
+    // Neighbours at one height become one, which keeps the skyline short.
+    _skyline.clear();
+    for (const Segment& segment : raised) {
+        if (!_skyline.empty() && _skyline.back().Top == segment.Top) {
+            _skyline.back().Width += segment.Width;
+        } else {
+            _skyline.push_back(segment);
+        }
+    }
+    _pageTop = std::max(_pageTop, position.y + height);
 }
 
 Atlas::Region Atlas::Add(const Bitmap& bitmap) {
@@ -119,11 +147,17 @@ Atlas::Region Atlas::Add(const Bitmap& bitmap) {
     for (int y = 0; y < bitmap.Height; ++y) {
         std::memcpy(padded.At(1, y + 1), bitmap.At(0, y), static_cast<size_t>(bitmap.Width) * 4);
     }
-    Shelf& shelf = ShelfFor(padded.Width, padded.Height);
-    const glm::ivec2 position{std::exchange(shelf.Used, shelf.Used + padded.Width), shelf.Top};
-    _uploads.push_back({shelf.Page, position, std::move(padded)});
+    std::optional<glm::ivec2> place = Place(padded.Width, padded.Height);
+    if (!place) {
+        AddPage();
+        place = Place(padded.Width, padded.Height);
+    }
+    const glm::ivec2 position = place.value();
+    Raise(position, padded.Width, padded.Height);
+    const int page = _pageCount - 1;
+    _uploads.push_back({page, position, std::move(padded)});
     const Vec2 size{bitmap.Width, bitmap.Height};
-    return {shelf.Page, {position.x + 1.0f, position.y + 1.0f, size.x, size.y}};
+    return {page, {position.x + 1.0f, position.y + 1.0f, size.x, size.y}};
 }
 
 }  // namespace engine

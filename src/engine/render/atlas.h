@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,8 @@ namespace engine {
 struct Picture;
 
 /// Glyphs and pictures, rasterised on first use and packed together on a few square pages. It holds no GL object.
+///
+/// Each page is filled from the top along a skyline, so that large pictures and small glyphs share rows.
 class Atlas : public Service {
 public:
     static constexpr int pageSide = 2048;
@@ -53,26 +56,30 @@ public:
     std::vector<Upload> TakeUploads();
 
 private:
-    struct Shelf {
-        int Page = 0;
+    /// A stretch of the open page's skyline: everything below `Top` is taken.
+    struct Segment {
+        int Left = 0;
+        int Width = 0;
         int Top = 0;
-        int Height = 0;
-        int Used = 0;
     };
 
     void AddPage();
-    Shelf& ShelfFor(int width, int height);
+    /// Where a box of this size goes on the open page: as low as it can, then as far left. Null if it does not fit.
+    std::optional<glm::ivec2> Place(int width, int height) const;
+    void Raise(glm::ivec2 position, int width, int height);
     Region Add(const Bitmap& bitmap);
 
     std::unordered_map<uint64_t, Region> _glyphs;
     std::map<std::tuple<const Picture*, int, int>, Region> _subjects;
-    std::vector<Shelf> _shelves;
+    /// From left to right, across the whole page.
+    std::vector<Segment> _skyline;
     std::vector<Upload> _uploads;
     int _pageCount = 0;
     /// Rows of pages in use, counting all earlier pages as full. The renderer's textures grow with the rows used, so
     /// starting afresh soon keeps what earlier screens drew from holding memory.
     int _rowBudget = pageSide / 4;
-    int _freeTop = 0;
+    /// The rows of the open page in use.
+    int _pageTop = 0;
     int _generation = 0;
     int _framesSinceClear = 0;
 };

@@ -74,6 +74,7 @@ InterfaceRenderer::InterfaceRenderer() : _shapes(vertexShader, shapeShader), _pl
                    {3, 4, offsetof(Vertex2d, Fill)},
                    {4, 4, offsetof(Vertex2d, Rim)}});
     _array.AttachIndices(_indices);
+    gl::ReleaseCompiler();
 }
 
 void InterfaceRenderer::Draw(const DrawList& list, const gl::Surface& target) {

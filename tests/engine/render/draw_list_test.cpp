@@ -233,6 +233,37 @@ TEST_F(Drawing, AFullAtlasStartsAfreshUnlessOneFrameNeedsItAll) {
     }
 }
 
+TEST_F(Drawing, TheAtlasPacksSmallPicturesBesideLargeOnesWithoutOverlap) {
+    World::Get<Pictures>().SetFigurePainter([](const Element&, int width, int height) {
+        Bitmap bitmap{width, height};
+        std::fill(bitmap.Pixels.begin(), bitmap.Pixels.end(), uint8_t{255});
+        return bitmap;
+    });
+    AddContent(R"(<Picture key="P" figure="Any"/>)");
+    const Picture& figure = *World::Get<Pictures>().Get("P");
+    Atlas& atlas = World::Get<Atlas>();
+    atlas.Clear();
+    std::vector<Atlas::Region> regions{atlas.Subject(figure, {900, 900})};
+    for (int i = 0; i < 200; ++i) regions.push_back(atlas.Subject(figure, {20 + i % 20 * 4, 10 + i / 20 * 5}));
+    regions.push_back(atlas.Subject(figure, {1900, 300}));
+
+    EXPECT_EQ(atlas.PageCount(), 1);
+    const Rect page{0, 0, Atlas::pageSide, Atlas::pageSide};
+    const Rect fixtures{0, 0, Atlas::glow.Right() + 1, Atlas::glow.Bottom() + 1};
+    for (size_t i = 0; i < regions.size(); ++i) {
+        // With the margin that keeps filtering from reaching a neighbour.
+        const Rect area = regions[i].Area.Grown(1);
+        EXPECT_EQ(area.Intersection(page), area) << i;
+        EXPECT_TRUE(area.Intersection(fixtures).IsEmpty()) << i;
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_TRUE(area.Intersection(regions[j].Area.Grown(1)).IsEmpty()) << i << " and " << j;
+        }
+    }
+    // Rows count, since the page's texture grows with them.
+    for (size_t i = 1; i + 1 < regions.size(); ++i) EXPECT_LE(regions[i].Area.Bottom(), 902) << i;
+    EXPECT_LE(regions.back().Area.Y, 903);
+}
+
 TEST_F(Drawing, EveryBuiltInPictureResolves) {
     for (const Element* entry : World::Get<ContentLibrary>().All("Picture")) {
         EXPECT_NE(World::Get<Pictures>().Get(entry->Text("key")), nullptr);

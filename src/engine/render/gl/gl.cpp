@@ -63,6 +63,10 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
     Check(_name.Id(), GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
 }
 
+void ReleaseCompiler() {
+    glReleaseShaderCompiler();
+}
+
 void Program::Use() const {
     glUseProgram(_name.Id());
 }

@@ -55,6 +55,10 @@ private:
     Name _name;
 };
 
+/// Lets the driver free what it keeps for building programs. Call it once a set of programs is built; a later one still
+/// builds, at the cost of the driver preparing its compiler again.
+void ReleaseCompiler();
+
 /// Vertices, instances or 32-bit indices.
 class Buffer {
 public:

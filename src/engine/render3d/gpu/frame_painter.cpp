@@ -33,6 +33,10 @@ std::vector<MeshDraw> Select(const WorldFrame& frame, bool (*test)(const MeshDra
 
 }  // namespace
 
+FramePainter::FramePainter() {
+    gl::ReleaseCompiler();
+}
+
 void FramePainter::Paint(const WorldFrame& frame) {
     PaintBackdrop(frame);
     PaintSolids(frame);

@@ -9,6 +9,8 @@ namespace engine {
 /// Turns a `WorldFrame` into GL calls, on whatever surface, viewport and scissor are set.
 class FramePainter {
 public:
+    FramePainter();
+
     /// The three steps below, in order. The depth buffer must be clear.
     void Paint(const WorldFrame& frame);
     /// Leaves the depth buffer clear again.
