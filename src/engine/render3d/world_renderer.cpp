@@ -93,6 +93,7 @@ bool WorldRenderer::Draw(const gl::Surface& surface) {
 
 void WorldRenderer::EndFrame() {
     _backdrop->EndFrame();
+    if (_painter) _painter->EndFrame();
 }
 
 void WorldRenderer::DrawOver(WorldFrame& frame, const CustomArea& area, bool smoothsEdges) {

@@ -1,6 +1,9 @@
+#include "engine/render3d/mesh/mesh.h"
 #include "engine/render3d/particles/particles.h"
+#include "engine/render3d/scenery/scenery.h"
 #include "engine/render3d/view/camera.h"
 #include "engine/render3d/view/collider.h"
+#include "engine/render3d/view/world_frame.h"
 #include "engine/render3d/world_renderer.h"
 #include "engine/ui/box.h"
 #include "tests/support/engine_test.h"
@@ -112,6 +115,26 @@ TEST_F(ViewTest, KeptSceneryFollowsItsLightAndLayerCutsOffWhatIsBuriedAndGrowsAg
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(colorAfterAFrame(200), Color::Bytes(0, 0, 255));
     Eye.CullingMask = 1;
     EXPECT_EQ(colorAfterAFrame(200), Color::Black);
+}
+
+TEST_F(ViewTest, SceneryLeftUndrawnForASecondLetsItsLandGoAndGrowsTheSameAgain) {
+    Scenery& land = Show(R"(<Scenery biome="Forest" seed="5"/>)").Get<Scenery>();
+    const auto submit = [&] {
+        WorldFrame frame;
+        land.Submit(frame);
+        return frame.Backdrop.at(1).Model;
+    };
+    std::weak_ptr<const Mesh> ground = submit();
+    const size_t vertices = ground.lock()->Vertices.size();
+    ASSERT_GT(vertices, 0u);
+    // Drawn as often as a still screen is, it keeps its land.
+    for (int draw = 0; draw < 8; ++draw) {
+        Run(0.25f);
+        EXPECT_EQ(submit(), ground.lock());
+    }
+    Run(1.5f);
+    EXPECT_TRUE(ground.expired());
+    EXPECT_EQ(submit()->Vertices.size(), vertices);
 }
 
 TEST_F(ViewTest, FogHidesTheFarAndTheDarkenedCornersCanBeSwitchedOff) {

@@ -52,7 +52,9 @@ void BackdropCache::Paint(FramePainter& painter, const WorldFrame& frame, const 
 void BackdropCache::EndFrame() {
     if (std::exchange(_isPainted, false)) return;
     _picture.reset();
+    // Nor does it hold on to the meshes of the scenery, which may then go.
     _pictured = Look{};
+    _last = Look{};
 }
 
 }  // namespace engine

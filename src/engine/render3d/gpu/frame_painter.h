@@ -28,6 +28,8 @@ public:
     static void ClearDepth();
 
     Oversampler& Smoothing() { return _oversampler; }
+    /// Frees what it holds for meshes that have gone, even when the frame drew no world.
+    void EndFrame() { _meshes.Prune(); }
 
 private:
     MeshPass _meshes;

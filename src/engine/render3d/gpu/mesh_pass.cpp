@@ -100,8 +100,12 @@ struct MeshPass::Uploaded {
 MeshPass::MeshPass() : _rigid(Variant("RIGID")), _jointed(Variant("JOINTED")), _lightMapped(Variant("LIGHT_MAPPED")) {}
 MeshPass::~MeshPass() = default;
 
-void MeshPass::Begin(const Projection& view, const Atmosphere& air, float floor) {
+void MeshPass::Prune() {
     std::erase_if(_uploads, [](const auto& upload) { return upload.first.expired(); });
+}
+
+void MeshPass::Begin(const Projection& view, const Atmosphere& air, float floor) {
+    Prune();
     for (const gl::Program* program : {&_rigid, &_jointed, &_lightMapped}) {
         program->Use();
         program->Set("worldToClip", view.WorldToClip());

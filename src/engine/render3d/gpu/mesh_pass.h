@@ -17,6 +17,8 @@ public:
 
     /// Also frees what it holds for meshes that have gone.
     void Begin(const Projection& view, const Atmosphere& air, float floor);
+    /// Frees what it holds for meshes that have gone.
+    void Prune();
     /// Neighbours that are the same rigid mesh share a draw call.
     void Draw(std::span<const MeshDraw> draws);
 

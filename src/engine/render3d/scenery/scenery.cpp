@@ -30,6 +30,16 @@ void Scenery::OnCreate() {
 
 void Scenery::OnDisable() {
     Drawable::OnDisable();
+    LetGo();
+}
+
+void Scenery::OnLateFrame() {
+    // Longer than a still screen goes between draws, and short enough to free the land soon after a screen covers it.
+    constexpr double LongestUndrawn = 1;
+    if (_ground && World::Current().UnscaledTime() - _drawnAt > LongestUndrawn) LetGo();
+}
+
+void Scenery::LetGo() {
     _ground.reset();
     _props.reset();
 }
@@ -37,6 +47,7 @@ void Scenery::OnDisable() {
 void Scenery::Submit(WorldFrame& frame) {
     frame.Air = _air;
     frame.Floor = GetNode().Position().y - 0.03f;
+    _drawnAt = World::Current().UnscaledTime();
     if (!_ground) {
         // Faulty content is reported once, and then leaves the land empty.
         _ground = _props = std::make_shared<Mesh>();
