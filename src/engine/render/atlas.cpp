@@ -71,7 +71,7 @@ void Atlas::Trim() {
     if (rows <= _rowBudget) return;
     // When one frame alone needs this much, clearing would only make every frame rasterise it all again.
     if (_framesSinceClear == 1) {
-        _rowBudget = rows + pageSide / 8;
+        _rowBudget = rows + rowStep;
     } else {
         Clear();
     }
@@ -84,7 +84,7 @@ void Atlas::Clear() {
     _uploads.clear();
     _pageCount = 0;
     // What one screen needed says nothing of the next; a screen that needs more raises it again on its first frame.
-    _rowBudget = pageSide / 4;
+    _rowBudget = firstRows;
     _framesSinceClear = 0;
     ++_generation;
     AddPage();

@@ -21,6 +21,9 @@ struct Picture;
 class Atlas : public Service {
 public:
     static constexpr int pageSide = 2048;
+    /// The rows that a screen is first given, and the steps by which more are added once it needs them.
+    static constexpr int firstRows = pageSide / 4;
+    static constexpr int rowStep = pageSide / 8;
     /// On every page: plain white, and a soft spot.
     static constexpr Rect white{3, 3, 0, 0};
     static constexpr Rect glow{7, 1, 96, 96};
@@ -75,9 +78,9 @@ private:
     std::vector<Segment> _skyline;
     std::vector<Upload> _uploads;
     int _pageCount = 0;
-    /// Rows of pages in use, counting all earlier pages as full. The renderer's textures grow with the rows used, so
-    /// starting afresh soon keeps what earlier screens drew from holding memory.
-    int _rowBudget = pageSide / 4;
+    /// The rows, counting all earlier pages as full, that may be used before the atlas starts afresh. The renderer's
+    /// textures grow with the rows used, so starting afresh soon keeps what earlier screens drew from holding memory.
+    int _rowBudget = firstRows;
     /// The rows of the open page in use.
     int _pageTop = 0;
     int _generation = 0;

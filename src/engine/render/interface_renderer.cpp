@@ -106,7 +106,7 @@ void InterfaceRenderer::UploadAtlas() {
     Atlas& atlas = World::Get<Atlas>();
     if (std::exchange(_atlasGeneration, atlas.Generation()) != atlas.Generation()) {
         _pages.clear();
-        _pageRows = Atlas::pageSide / 4;
+        _pageRows = Atlas::firstRows;
     }
     while (std::ssize(_pages) > atlas.PageCount()) _pages.pop_back();
     const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
@@ -114,8 +114,8 @@ void InterfaceRenderer::UploadAtlas() {
     int rowsUsed = atlas.PageCount() > 1 ? Atlas::pageSide : 0;
     for (const auto& upload : uploads) rowsUsed = std::max(rowsUsed, upload.Position.y + upload.Pixels.Height);
     const int rowsBefore = _pageRows;
-    constexpr int rowStep = Atlas::pageSide / 8;
-    if (_pageRows < rowsUsed) _pageRows = std::min((rowsUsed + rowStep - 1) / rowStep * rowStep, Atlas::pageSide);
+    constexpr int step = Atlas::rowStep;
+    if (_pageRows < rowsUsed) _pageRows = std::min((rowsUsed + step - 1) / step * step, Atlas::pageSide);
     if (_pageRows != rowsBefore) {
         for (gl::Texture& page : _pages) {
             gl::Texture larger{Atlas::pageSide, _pageRows};

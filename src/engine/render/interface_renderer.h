@@ -32,7 +32,7 @@ private:
     /// needs. So the textures hold only the pages' top rows, an eighth of a page more whenever something lies beyond
     /// them (doubling would let a screen that needs a little over half a page hold a whole one), and start small again
     /// when the atlas starts afresh.
-    int _pageRows = Atlas::pageSide / 4;
+    int _pageRows = Atlas::firstRows;
     int _atlasGeneration = 0;
     uint64_t _uploadedRevision = 0;
 };

@@ -31,7 +31,8 @@ public:
     /// Fills the surface with what the main camera sees. Without one it draws nothing and gives false.
     bool Draw(const gl::Surface& surface);
     /// Told when a frame is complete. A picture of the scenery that the frame did not show is let go, since screens
-    /// that cover the world would otherwise keep it alive for nothing.
+    /// that cover the world would otherwise keep it alive for nothing, and so is what was uploaded for meshes that have
+    /// gone.
     void EndFrame();
     /// Draws a frame over what the interface has drawn in the area so far.
     void DrawOver(WorldFrame& frame, const CustomArea& area, bool smoothsEdges);

@@ -34,7 +34,8 @@ void Scenery::OnDisable() {
 }
 
 void Scenery::OnLateFrame() {
-    // Longer than a still screen goes between draws, and short enough to free the land soon after a screen covers it.
+    // Longer than the application lets a still screen go undrawn (a quarter of a second), and short enough to free the
+    // land soon after a screen covers it.
     constexpr double LongestUndrawn = 1;
     if (_ground && World::Current().UnscaledTime() - _drawnAt > LongestUndrawn) LetGo();
 }
