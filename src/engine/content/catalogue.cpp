@@ -24,8 +24,11 @@ ParsedFiles ParseFolder(const std::filesystem::path& folder) {
     std::sort(files.begin(), files.end());
     ParsedFiles parsed;
     for (const auto& file : files) {
-        std::packaged_task<Element()> parse{
-            [&] { return ParseXml(ReadFile(file).value_or(""), file.lexically_relative(folder).string()); }};
+        std::packaged_task<Element()> parse{[&] {
+            Element root = ParseXml(ReadFile(file).value_or(""), file.lexically_relative(folder).string());
+            root.ShrinkToFit();
+            return root;
+        }};
         parsed.push_back(parse.get_future());
         parse();
     }

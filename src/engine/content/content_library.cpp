@@ -42,9 +42,14 @@ std::vector<const Element*> ContentLibrary::All(std::string_view tag) const {
     return entries;
 }
 
+const Element& ContentLibrary::Keep(Element expansion) {
+    expansion.ShrinkToFit();
+    return _expanded.emplace_back(std::move(expansion));
+}
+
 const Element& ContentLibrary::Expand(const Element& element) {
     const Element*& expansion = _expansionOf[&element];
-    if (!expansion) expansion = &_expanded.emplace_back(ExpandLayout(*this, element));
+    if (!expansion) expansion = &Keep(ExpandLayout(*this, element));
     return *expansion;
 }
 
@@ -59,7 +64,7 @@ const Element& ContentLibrary::Expand(std::string_view tag, const Attributes& at
     if (!expansion) {
         Element element{std::string{tag}, attributes};
         element.Origin = text;
-        expansion = &_expanded.emplace_back(ExpandLayout(*this, element));
+        expansion = &Keep(ExpandLayout(*this, element));
     }
     return *expansion;
 }

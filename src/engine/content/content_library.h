@@ -42,6 +42,7 @@ public:
 
 private:
     Catalogue& AddCatalogue();
+    const Element& Keep(Element expansion);
 
     std::deque<Catalogue> _added;  // newest first
     std::deque<Element> _expanded;

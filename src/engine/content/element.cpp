@@ -185,4 +185,16 @@ void Attributes::Remove(std::string_view name) {
     std::erase_if(_entries, [name](const Entry& entry) { return entry.Name == name; });
 }
 
+void Attributes::ShrinkToFit() {
+    for (Entry& entry : _entries) entry.Value.shrink_to_fit();
+    _entries.shrink_to_fit();
+}
+
+void Element::ShrinkToFit() {
+    Attributes::ShrinkToFit();
+    Body.shrink_to_fit();
+    for (Element& child : Children) child.ShrinkToFit();
+    Children.shrink_to_fit();
+}
+
 }  // namespace engine

@@ -56,6 +56,8 @@ public:
     Entry& Set(std::string_view name, std::string value);
     void Remove(std::string_view name);
     const std::vector<Entry>& Entries() const { return _entries; }
+    /// Gives back the room that setting values one by one left spare.
+    void ShrinkToFit();
 
 private:
     int IndexOf(std::string_view name, std::initializer_list<std::string_view> names, int fallback) const;
@@ -75,6 +77,9 @@ struct Element : Attributes {
     std::vector<Element> Children;
     /// "file:line", for messages.
     std::string Origin;
+
+    /// The same for the whole tree, which is worth it for one that is kept.
+    void ShrinkToFit();
 };
 
 /// Reads an XML text into its root element; throws `ContentError`.
