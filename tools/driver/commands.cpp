@@ -108,7 +108,7 @@ std::string Json(const std::vector<T>& items) {
 }
 
 std::string StoredSetting(std::string_view key) {
-    const Settings::Value* value = World::Get<Settings>().Find(key);
+    const auto value = World::Get<Settings>().Find(key);
     return value ? std::visit([](const auto& stored) { return Json(stored); }, *value) : "null";
 }
 

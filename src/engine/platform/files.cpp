@@ -1,12 +1,15 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <fstream>
+#include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -39,20 +42,74 @@ void MakePrivateFolder(const std::filesystem::path& folder) {
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
-void WritePrivateFile(const std::filesystem::path& file, std::string_view bytes) {
-    MakePrivateFolder(file.parent_path());
-    // A name of its own, because two copies of the game may share a data folder.
-    std::string temporary = file.string() + ".XXXXXX";
-    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) throw std::system_error(errno, std::generic_category(), file.string());
+OpenFile::OpenFile(const std::filesystem::path& file) : _descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (_descriptor < 0) throw std::system_error(errno, std::generic_category(), file.string());
+}
 
-    const bool isStored =
-        WriteAll(descriptor, bytes) && fsync(descriptor) == 0 && rename(temporary.c_str(), file.c_str()) == 0;
-    const int error = errno;
-    close(descriptor);
-    if (isStored) return;
-    unlink(temporary.c_str());
-    throw std::system_error(error, std::generic_category(), file.string());
+OpenFile::~OpenFile() {
+    close(_descriptor);
+}
+
+std::string OpenFile::Read(uint64_t offset, size_t length) const {
+    std::string bytes(length, '\0');
+    for (size_t done = 0; done < length;) {
+        const ssize_t got = pread(_descriptor, bytes.data() + done, length - done, static_cast<off_t>(offset + done));
+        if (got == 0) throw std::runtime_error("the file is shorter than expected");
+        if (got < 0 && errno != EINTR) throw std::system_error(errno, std::generic_category(), "reading a file");
+        if (got > 0) done += static_cast<size_t>(got);
+    }
+    return bytes;
+}
+
+std::string OpenFile::ReadAll() const {
+    struct stat facts {};
+    if (fstat(_descriptor, &facts) != 0) throw std::system_error(errno, std::generic_category(), "reading a file");
+    return Read(0, static_cast<size_t>(facts.st_size));
+}
+
+/// Owns the temporary file until it takes the name.
+class FileWriter {
+public:
+    explicit FileWriter(const std::filesystem::path& file) : _file(file), _temporary(file.string() + ".XXXXXX") {
+        MakePrivateFolder(file.parent_path());
+        // A name of its own, because two copies of the game may share a data folder.
+        _descriptor = mkostemp(_temporary.data(), O_CLOEXEC);
+        if (_descriptor < 0) throw std::system_error(errno, std::generic_category(), file.string());
+    }
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+    ~FileWriter() {
+        if (_descriptor < 0) return;
+        close(_descriptor);
+        unlink(_temporary.c_str());
+    }
+
+    void Append(std::string_view bytes) const {
+        if (!WriteAll(_descriptor, bytes)) Fail();
+    }
+
+    std::unique_ptr<const OpenFile> Finish() {
+        if (fsync(_descriptor) != 0 || rename(_temporary.c_str(), _file.c_str()) != 0) Fail();
+        return std::unique_ptr<const OpenFile>{new OpenFile{std::exchange(_descriptor, -1)}};
+    }
+
+private:
+    [[noreturn]] void Fail() const { throw std::system_error(errno, std::generic_category(), _file.string()); }
+
+    const std::filesystem::path& _file;
+    std::string _temporary;
+    int _descriptor = -1;
+};
+
+std::unique_ptr<const OpenFile> WritePrivateFile(const std::filesystem::path& file,
+                                                 const std::function<void(const FileAppender&)>& write) {
+    FileWriter writer{file};
+    write([&](std::string_view bytes) { writer.Append(bytes); });
+    return writer.Finish();
+}
+
+void WritePrivateFile(const std::filesystem::path& file, std::string_view bytes) {
+    WritePrivateFile(file, [bytes](const FileAppender& append) { append(bytes); });
 }
 
 }  // namespace engine

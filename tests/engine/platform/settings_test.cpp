@@ -50,6 +50,29 @@ TEST_F(SettingsStore, WritesByItselfSoonButNotOnEveryChange) {
     EXPECT_EQ(Settings{File}.GetInt("level"), 1);
 }
 
+TEST_F(SettingsStore, ALongTextLeftInTheFileReadsTheSameWhenTheFileIsReplacedOrTheTextChangesDuringAWrite) {
+    const std::string first = std::string(1 << 20, 'a') + "end";
+    const std::string second = std::string(1 << 19, 'b');
+    auto& settings = World::Provide(std::make_unique<Settings>(File));
+    settings.SetString("tables", first);
+    settings.Save();
+    // Another copy of the game sharing the data folder writes the file.
+    WritePrivateFile(File, "settings 1\nend\n");
+    EXPECT_TRUE(settings.GetString("tables") == first);
+
+    settings.SetInt("level", 3);
+    settings.Save();
+    EXPECT_TRUE(Settings{File}.GetString("tables") == first) << "copied from the file that held it";
+
+    settings.SetString("tables", first + "!");
+    TheWorld.Step(1);  // begins a write
+    settings.SetString("tables", second);
+    settings.Save();
+    EXPECT_TRUE(settings.GetString("tables") == second);
+    EXPECT_TRUE(Settings{File}.GetString("tables") == second);
+    EXPECT_EQ(Settings{File}.GetInt("level"), 3);
+}
+
 TEST_F(SettingsStore, AFileCutAtAnyPointIsSetAside) {
     Settings{File}.SetString("name", "Ann");
     const std::string whole = ReadFile(File).value();
