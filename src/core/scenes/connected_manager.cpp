@@ -4,6 +4,7 @@
 #include "core/scenes/scene_loader.h"
 #include "core/state/globals.h"
 #include "core/state/prefs.h"
+#include "engine/platform/memory.h"
 #include "engine/platform/window.h"
 #include "engine/render3d/world_renderer.h"
 #include "model/messages/session_messages.h"
@@ -52,6 +53,9 @@ IClientManager& ConnectedManager::NetClient() const {
 
 void ConnectedManager::Receive(const Sender& peer, const std::string& text) {
     Guarded("message", [&] { Receive(peer, BaseModel2::GetBaseObjectFromString(text)); });
+    // Reading a long message, such as a whole account at the end of a battle, leaves the heap full of holes.
+    constexpr size_t LongMessage = 256 * 1024;
+    if (text.size() >= LongMessage) ReleaseFreeMemory();
 }
 
 void ConnectedManager::Receive(const Sender& peer, const BaseModel2& message) {

@@ -105,7 +105,9 @@ void InterfaceRenderer::Draw(const DrawList& list, const gl::Surface& target) {
 void InterfaceRenderer::UploadAtlas() {
     Atlas& atlas = World::Get<Atlas>();
     if (std::exchange(_atlasGeneration, atlas.Generation()) != atlas.Generation()) {
-        _pages.clear();
+        // Pages of the first size serve again, since what they held stays out of filtering; a new texture would stand
+        // beside the old one until the driver lets that go.
+        if (_pageRows != Atlas::firstRows) _pages.clear();
         _pageRows = Atlas::firstRows;
     }
     while (std::ssize(_pages) > atlas.PageCount()) _pages.pop_back();
