@@ -25,7 +25,11 @@ constexpr size_t AlwaysKeptCapacity = size_t{128} * 1024;
 /// middle of a parse, so there can be several.
 class ParserLease {
 public:
-    ParserLease() {
+    explicit ParserLease(size_t textSize) {
+        // Buffers are many times the size of the longest text: those grown for the content tables go with the next
+        // short message.
+        if (!Idle().empty() && Idle().back()->capacity() > std::max(AlwaysKeptCapacity, textSize * 8))
+            Idle().pop_back();
         if (!Idle().empty()) {
             _parser = std::move(Idle().back());
             Idle().pop_back();
@@ -36,11 +40,7 @@ public:
     }
     ParserLease(const ParserLease&) = delete;
     ParserLease& operator=(const ParserLease&) = delete;
-    // Buffers are many times the size of the text: those grown for a long one, as the content tables or an account,
-    // go once it is read.
-    ~ParserLease() {
-        if (_parser->capacity() <= AlwaysKeptCapacity) Idle().push_back(std::move(_parser));
-    }
+    ~ParserLease() { Idle().push_back(std::move(_parser)); }
 
     simdjson::dom::parser* operator->() const { return _parser.get(); }
 
@@ -90,7 +90,7 @@ Fields::const_iterator FindField(const Fields& fields, std::string_view key) {
 
 void ReadText(std::string_view text, const Codec& codec, void* target) {
     if (text.empty()) throw JsonError("Malformed JSON: the text is empty");
-    const ParserLease parser;
+    const ParserLease parser{text.size()};
     Value root;
     if (const auto error = parser->parse(text.data(), text.size()).get(root.Element))
         throw JsonError(fmt::format("Malformed JSON: {}", simdjson::error_message(error)));
