@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
@@ -110,6 +111,20 @@ std::unique_ptr<const OpenFile> WritePrivateFile(const std::filesystem::path& fi
 
 void WritePrivateFile(const std::filesystem::path& file, std::string_view bytes) {
     WritePrivateFile(file, [bytes](const FileAppender& append) { append(bytes); });
+}
+
+void RemoveLeftoverWrites(const std::filesystem::path& file) {
+    constexpr auto oldEnough = std::chrono::hours{1};
+    // As mkostemp names them: the file's name, a dot and six characters.
+    const std::string prefix = file.filename().string() + ".";
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || name.size() != prefix.size() + 6 || !entry.is_regular_file(ignored)) continue;
+        const auto written = entry.last_write_time(ignored);
+        if (!ignored && std::filesystem::file_time_type::clock::now() - written > oldEnough)
+            std::filesystem::remove(entry.path(), ignored);
+    }
 }
 
 }  // namespace engine

@@ -45,4 +45,8 @@ std::unique_ptr<const OpenFile> WritePrivateFile(const std::filesystem::path& fi
                                                  const std::function<void(const FileAppender&)>& write);
 void WritePrivateFile(const std::filesystem::path& file, std::string_view bytes);
 
+/// Removes the temporary files of writes of the file that a kill cut short, once they are too old to be the write of
+/// another copy of the game under way.
+void RemoveLeftoverWrites(const std::filesystem::path& file);
+
 }  // namespace engine

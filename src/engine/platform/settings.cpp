@@ -18,6 +18,8 @@ using Stored = Settings::Stored;
 using Values = std::map<std::string, Held, std::less<>>;
 
 constexpr float SecondsBetweenWrites = 0.5f;
+/// A write that failed is tried again after this long, so that a full disk does not fill the log.
+constexpr float SecondsAfterAFailedWrite = 10;
 /// A text this long is kept in the file alone once it is there.
 constexpr size_t LongText = 64 * 1024;
 
@@ -151,6 +153,7 @@ struct Settings::Writing {
 Settings::Settings() = default;
 
 Settings::Settings(std::filesystem::path file) : _file(std::move(file)) {
+    RemoveLeftoverWrites(_file);
     std::error_code ignored;
     if (!std::filesystem::exists(_file, ignored)) return;
     std::optional<Values> values;
@@ -264,9 +267,10 @@ void Settings::Save() {
 
 void Settings::OnFrameEnd() {
     if (_writing && _writing->Done.wait_for(std::chrono::seconds{0}) == std::future_status::ready) FinishWrite();
-    if (!_isChanged) return;
+    if (!_isChanged && !_lastWriteFailed) return;
     _secondsUnsaved += World::Current().UnscaledDeltaTime();
-    if (_secondsUnsaved >= SecondsBetweenWrites && !_writing) BeginWrite();
+    const float wait = _lastWriteFailed ? SecondsAfterAFailedWrite : SecondsBetweenWrites;
+    if (_secondsUnsaved >= wait && !_writing) BeginWrite();
 }
 
 void Settings::BeginWrite() {

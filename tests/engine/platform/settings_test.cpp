@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "tests/support/temporary_folder.h"
@@ -98,6 +100,33 @@ TEST_F(SettingsStore, AFailedWriteIsLoggedAndTriedAgain) {
     settings.Save();
     EXPECT_EQ(Settings{File}.GetInt("level"), 2);
     EXPECT_EQ(std::distance(fs::directory_iterator{Folder.Path()}, {}), 1) << "no temporary file is left";
+}
+
+TEST_F(SettingsStore, OpeningRemovesWhatOldWritesCutShortLeftButNotAWriteUnderWay) {
+    for (const char* name : {"settings.Ab12Cd", "settings.Ef34Gh", "settings.damaged", "other.Ij56Kl"}) {
+        WritePrivateFile(Folder.Path() / name, "x");
+        fs::last_write_time(Folder.Path() / name, fs::file_time_type::clock::now() - std::chrono::hours{2});
+    }
+    WritePrivateFile(Folder.Path() / "settings.Mn78Op", "under way");
+    const Settings settings{File};
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator{Folder.Path()}) left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"settings.damaged", "other.Ij56Kl", "settings.Mn78Op"}));
+}
+
+TEST_F(SettingsStore, AFailedWriteIsTriedAgainByItselfWithNoFurtherChange) {
+    int failures = 0;
+    const LogHook hook{[&](LogType type, const std::string&) { failures += IsError(type); }};
+    auto& settings = World::Provide(std::make_unique<Settings>(File));
+    fs::create_directory(File);
+    settings.SetInt("level", 4);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+    while (failures == 0 && std::chrono::steady_clock::now() < deadline) TheWorld.Step(0.1f);
+    ASSERT_EQ(failures, 1);
+
+    fs::remove(File);
+    while (!fs::is_regular_file(File) && std::chrono::steady_clock::now() < deadline) TheWorld.Step(0.1f);
+    EXPECT_EQ(Settings{File}.GetInt("level"), 4);
 }
 
 }  // namespace
