@@ -49,7 +49,10 @@ void AddShadow(DrawBuilder& builder, const Rect& rect, const RectStyle& style) {
     Shape2d shadow{Moved(rect, style.ShadowOffset), style.Radius + style.ShadowBlur / 2, style.ShadowBlur * 2,
                    style.ShadowColor};
     const float opacity = std::min(style.Fill.A, style.Fill2.value_or(style.Fill).A) * builder.Now.Tint.A;
-    if (opacity >= 1 && !builder.Now.IsAdditive) shadow.Covered = rect.Grown(-style.Radius * 0.3f);
+    // Drawn over the shadow, the rectangle or its cover hides all but a rim; the corners keep their round part.
+    if (!builder.Now.IsAdditive && (opacity >= 1 || style.CoveredWithin)) {
+        shadow.Covered = rect.Grown(-style.CoveredWithin.value_or(0) - style.Radius * 0.3f);
+    }
     builder.Add(shadow);
 }
 
@@ -192,6 +195,10 @@ void DrawList::Sweep(Vec2 center, float fraction, bool isClockwise) {
 
 bool DrawList::IsVisible(const Rect& rect) const {
     return _builder->IsVisible(rect);
+}
+
+float DrawList::Opacity() const {
+    return _builder->Now.Tint.A;
 }
 
 void DrawList::AddRect(const Rect& rect, const RectStyle& style) {

@@ -37,6 +37,9 @@ struct RectStyle {
     Color ShadowColor = Color::Clear;
     float ShadowBlur = 0;
     Vec2 ShadowOffset{0};
+    /// Something opaque with the same corners is drawn over the rectangle this far inside its edges, so the shadow
+    /// leaves out what that hides.
+    std::optional<float> CoveredWithin;
 
     bool operator==(const RectStyle&) const = default;
 };
@@ -97,6 +100,8 @@ public:
 
     /// Whether anything of the rectangle can show under the present state.
     bool IsVisible(const Rect& rect) const;
+    /// Of all the fades in force.
+    float Opacity() const;
 
     void AddRect(const Rect& rect, const RectStyle& style);
     /// A backdrop fills the box; an icon or a file keeps its shape and is centred.

@@ -91,9 +91,10 @@ void Surface::Read(const Attributes& attributes, std::string_view prefix) {
     Radius = attributes.Float(name("radius"), Radius);
     Shadow = attributes.Float(name("shadow"), Shadow);
     Glow = attributes.GetColor(name("glow"), Glow);
+    Covered = attributes.Float(name("covered"), Covered);
 }
 
-void Surface::Paint(DrawList& list, const Rect& rect) const {
+void Surface::Paint(DrawList& list, const Rect& rect, float opacity) const {
     if (!IsFilled() && Border.A <= 0 && Glow.A <= 0) return;
     RectStyle style{.Fill = Top, .Radius = Radius};
     if (Bottom != Top) style.Fill2 = Bottom;
@@ -109,6 +110,8 @@ void Surface::Paint(DrawList& list, const Rect& rect) const {
         style.ShadowBlur = Shadow;
         style.ShadowOffset = {0, Shadow / 2};
     }
+    // The box's own fade leaves its cover as it is; that of a box around both would show what the cover hides.
+    if (Covered > 0 && list.Opacity() >= opacity * 0.999f) style.CoveredWithin = Covered;
     list.AddRect(rect, style);
 }
 

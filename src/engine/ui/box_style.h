@@ -75,7 +75,8 @@ struct BoxStyle {
 struct Surface {
     /// With a prefix such as "selected", reads `selectedBackground` and so on.
     void Read(const Attributes& attributes, std::string_view prefix = {});
-    void Paint(DrawList& list, const Rect& rect) const;
+    /// `opacity` is the box's own share of the fades in force.
+    void Paint(DrawList& list, const Rect& rect, float opacity = 1) const;
     bool IsFilled() const { return Top.A > 0 || Bottom.A > 0; }
 
     Color Top = Color::Clear;
@@ -86,6 +87,8 @@ struct Surface {
     /// How far the shadow spreads; 0 for none.
     float Shadow = 0;
     Color Glow = Color::Clear;
+    /// How far inside the box something opaque with its corners is drawn over it; 0 for nothing.
+    float Covered = 0;
 };
 
 }  // namespace engine

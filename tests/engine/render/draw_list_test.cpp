@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <cstdlib>
+
 #include "engine/content/content_library.h"
 #include "engine/platform/window.h"
 #include "engine/render/atlas.h"
@@ -8,6 +10,7 @@
 #include "engine/render/pictures/pictures.h"
 #include "engine/render/text/rich_text.h"
 #include "engine/render/text/text_layout.h"
+#include "engine/ui/box_style.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -65,6 +68,49 @@ TEST_F(Drawing, RectanglesHaveCornersBordersGradientsAndShadows) {
     EXPECT_THAT(picture.ColorAt(150, 175), Is(Lerp(red, blue, 0.75f)));
     EXPECT_THAT(picture.ColorAt(150, 202), Is(Color::Black));
     EXPECT_NEAR(picture.ColorAt(150, 212).R, 0.5f, 0.15f);
+}
+
+/// The pixels that the triangles cover, overlaps counted again.
+float CoveredArea(const Mesh2d& mesh) {
+    float area = 0;
+    for (size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+        const Vec2 a = mesh.Vertices[mesh.Indices[i]].PositionAndUv;
+        const Vec2 b = mesh.Vertices[mesh.Indices[i + 1]].PositionAndUv;
+        const Vec2 c = mesh.Vertices[mesh.Indices[i + 2]].PositionAndUv;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
+TEST_F(Drawing, AGlowUnderAnOpaqueFaceLeavesOutOnlyWhatTheFaceHides) {
+    const Rect face{100, 100, 140, 180};
+    const auto draw = [&](std::optional<float> covered) {
+        Begin();
+        List.AddRect(face.Grown(4), {.Radius = 12, .ShadowColor = red, .ShadowBlur = 18, .CoveredWithin = covered});
+        List.AddRect(face, {.Fill = blue, .Radius = 12});
+        return std::pair{Render(), CoveredArea(List.Geometry())};
+    };
+    const auto [whole, wholeArea] = draw(std::nullopt);
+    const auto [cut, cutArea] = draw(4.0f);
+    EXPECT_LT(cutArea, wholeArea - face.Width * face.Height / 2);
+    for (int y = 60; y < 320; ++y) {
+        for (int x = 60; x < 280; ++x) {
+            for (int channel = 0; channel < 3; ++channel)
+                ASSERT_NEAR(whole.At(x, y)[channel], cut.At(x, y)[channel], 2) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(Drawing, AFadeAroundTheFaceShowsTheWholeGlowButTheGlowsOwnDoesNot) {
+    const Surface glow{.Radius = 12, .Shadow = 18, .Glow = red, .Covered = 4};
+    const auto area = [&](float around, float own) {
+        Begin();
+        List.Fade(around * own);
+        glow.Paint(List, {96, 96, 148, 188}, own);
+        return CoveredArea(List.Geometry());
+    };
+    EXPECT_LT(area(1, 0.5f), area(0.5f, 1) - 10000);
+    EXPECT_FLOAT_EQ(area(0.5f, 1), area(0.5f, 0.5f));
 }
 
 TEST_F(Drawing, ALargeTranslucentRectangleShowsNoSeamsAtAnyScale) {
@@ -292,7 +338,8 @@ TEST_F(Drawing, FaultyPicturesAreLoggedAndNoFileLeavesTheContent) {
 TEST_F(Drawing, ClippedCardsShareOneDrawCallAndCustomDrawingKeepsItsPlace) {
     const TextLayout caption{"Card", {}};
     for (int i = 0; i < 100; ++i) {
-        const Rect box{i % 10 * 70.0f, i / 10 * 70.0f, 64, 64};
+        const auto [row, column] = std::div(i, 10);
+        const Rect box{static_cast<float>(column) * 70, static_cast<float>(row) * 70, 64, 64};
         List.Push();
         List.Clip(box.Grown(-2));
         List.AddRect(box, {.Fill = blue, .Radius = 8, .ShadowColor = Color::Black, .ShadowBlur = 4});

@@ -144,8 +144,6 @@ struct Surface {
     void Clear(Color color) const;
     /// The same for a part of it, which the scissor is left on.
     void Clear(Color color, const PixelRect& part) const;
-    /// Binds it, and copies the colours of another surface of its size onto it.
-    void CopyColors(const Surface& source) const;
     Bitmap Read() const;
 };
 

@@ -39,14 +39,11 @@ void BackdropCache::Paint(FramePainter& painter, const WorldFrame& frame, const 
         }
         _pictured = look;
     }
-    // A still picture is copied as it stands, which is far cheaper than drawing it.
-    if (frame.View.Jolt == Vec2{0}) {
-        surface.CopyColors(_picture->AsSurface());
-    } else {
-        surface.Bind();
-    }
+    // The picture is laid as a texture, far cheaper than drawing the scenery. A software rasteriser copies a blit on
+    // the thread that draws, but fills a texture's pixels on its own threads.
+    surface.Bind();
     FramePainter::ClearDepth();
-    if (frame.View.Jolt != Vec2{0}) painter.CopyTexture(_picture->ColorTexture(), frame.View.Jolt);
+    painter.CopyTexture(_picture->ColorTexture(), frame.View.Jolt);
 }
 
 void BackdropCache::EndFrame() {

@@ -9,17 +9,23 @@ namespace engine {
 namespace {
 
 /// A software rasteriser starts on triangles only once they are flushed. Handing them over in parts of about this many
-/// lets it fill the pixels of one part while the vertices of the next are worked out.
-constexpr size_t TrianglesPerFlush = 4000;
+/// lets it fill the pixels of one part while the vertices of the next are worked out; each part costs it another pass
+/// over its tiles.
+constexpr size_t TrianglesPerFlush = 8000;
 
 constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndBone;
 layout(location = 2) in vec4 colorAndGlow;
+#ifdef JOINTED
+// A figure is drawn alone, and its bones already hold its placement.
+uniform vec4 tint, overlay, rim;
+#else
 layout(location = 3) in mat4 toWorld;
 layout(location = 7) in vec4 tint;
 layout(location = 8) in vec4 overlay;
 layout(location = 9) in vec4 rim;
+#endif
 uniform mat4 worldToClip;
 uniform vec3 eye, towardsSun, sunlight, skyLight, groundLight, glowLight, fog, fogRange;
 uniform float saturation, floorHeight;
@@ -39,10 +45,11 @@ void main() {
 #ifdef JOINTED
     mat4 bone = bones[int(normalAndBone.w)];
     point = bone * point;
-    normal = mat3(bone) * normal;
-#endif
+    normal = normalize(mat3(bone) * normal);
+#else
     point = toWorld * point;
     normal = normalize(mat3(toWorld) * normal);
+#endif
 
     vec3 light = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) + sunlight * max(dot(normal, towardsSun), 0.0);
 #ifdef JOINTED
@@ -152,10 +159,15 @@ void MeshPass::Draw(std::span<const MeshDraw> draws) {
         if (draw.Bones.empty() && i + 1 < draws.size() && draws[i + 1].Model == draw.Model) continue;
 
         const Uploaded& upload = Upload(draw.Model);
-        _instances.Upload(instances, gl::Buffer::Usage::EveryFrame);
         if (!draw.Bones.empty()) {
+            // Uniforms, since a software rasteriser fetches every attribute of every vertex.
+            _bones.clear();
+            for (const Mat4& bone : draw.Bones) _bones.push_back(draw.Instance.ToWorld * bone);
             _jointed.Use();
-            _jointed.Set("bones", std::span{draw.Bones});
+            _jointed.Set("bones", std::span<const Mat4>{_bones});
+            _jointed.Set("tint", draw.Instance.Tint);
+            _jointed.Set("overlay", draw.Instance.Overlay);
+            _jointed.Set("rim", draw.Instance.Rim);
         } else if (upload.Light) {
             const Rect& area = draw.Model->Light->Area;
             _lightMapped.Use();
@@ -164,6 +176,7 @@ void MeshPass::Draw(std::span<const MeshDraw> draws) {
         } else {
             _rigid.Use();
         }
+        if (draw.Bones.empty()) _instances.Upload(instances, gl::Buffer::Usage::EveryFrame);
         upload.Array.DrawIndexed(0, draw.Model->Indices.size(), instances.size());
         _unflushed += draw.Model->Indices.size() / 3 * instances.size();
         instances.clear();

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/render/gl/gl.h"
 #include "engine/render3d/view/world_frame.h"
@@ -31,6 +32,8 @@ private:
     gl::Program _jointed;
     gl::Program _lightMapped;
     gl::Buffer _instances;
+    /// A figure's bones with its placement.
+    std::vector<Mat4> _bones;
     /// Triangles drawn since the last flush.
     size_t _unflushed = 0;
     std::map<std::weak_ptr<const Mesh>, std::unique_ptr<Uploaded>, std::owner_less<>> _uploads;
