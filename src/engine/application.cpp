@@ -43,12 +43,20 @@ gl::Surface Render() {
     const gl::Surface surface = World::Get<Window>().BeginFrame();
     World::Get<Atlas>().Trim();
     const DrawList* interface = nullptr;
-    Guarded("painting the interface", [&] { interface = &SizedCanvas().Draw(); });
+    bool isPainted = false;
+    const auto paintInterface = [&] {
+        if (std::exchange(isPainted, true)) return;
+        Guarded("painting the interface", [&] { interface = &SizedCanvas().Draw(); });
+    };
+    // An interface that may hide the world is painted first, to learn whether it does. Any other is painted while a
+    // software rasteriser fills the world's pixels; should it now hide them, they were filled for nothing.
+    if (World::Get<Canvas>().MayHideAll()) paintInterface();
     // The world covers the whole window whenever it draws.
     bool isCovered = false;
     if (!interface || !interface->Geometry().IsOpaque) {
-        Guarded("drawing the world", [&] { isCovered = World::Get<WorldRenderer>().Draw(surface); });
+        Guarded("drawing the world", [&] { isCovered = World::Get<WorldRenderer>().Draw(surface, paintInterface); });
     }
+    paintInterface();
     if (!isCovered) surface.Clear(Color::Black);
     if (interface) World::Get<InterfaceRenderer>().Draw(*interface, surface);
     World::Get<WorldRenderer>().EndFrame();

@@ -25,7 +25,8 @@ FramePainter& WorldRenderer::Painter() {
 }
 
 /// Only solids have hard edges, so only they are drawn large, and only across the part of the picture that they cover.
-void WorldRenderer::PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surface& surface) {
+void WorldRenderer::PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surface& surface,
+                                        std::function<void()> meanwhile) {
     struct Solid {
         const MeshDraw* Draw;
         int Top;
@@ -47,7 +48,10 @@ void WorldRenderer::PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surfa
         topLeft = glm::min(topLeft, glm::ivec2{first});
         bottomRight = glm::max(bottomRight, glm::ivec2{last} + 1);
     }
-    if (solids.empty()) return;
+    if (solids.empty()) {
+        if (meanwhile) meanwhile();
+        return;
+    }
 
     FramePainter& painter = Painter();
     WorldFrame inBand{.View = frame.View, .Air = frame.FinalAir(), .Floor = frame.Floor};
@@ -57,6 +61,10 @@ void WorldRenderer::PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surfa
             if (solid.Top < band.Y + band.Height && solid.Bottom > band.Y) inBand.Meshes.push_back(*solid.Draw);
         }
         painter.PaintSolids(inBand);
+        // Laying the band waits until its pixels are filled, which leaves time for other work.
+        if (!meanwhile) return;
+        glFlush();
+        std::exchange(meanwhile, {})();
     };
     const glm::ivec2 covered = bottomRight - topLeft;
     painter.Smoothing().Draw(surface, {0, 0, surface.Width, surface.Height},
@@ -66,7 +74,7 @@ void WorldRenderer::PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surfa
     glFlush();
 }
 
-bool WorldRenderer::Draw(const gl::Surface& surface) {
+bool WorldRenderer::Draw(const gl::Surface& surface, const std::function<void()>& meanwhile) {
     const Camera* camera = Camera::Main();
     if (!camera) return false;
     WorldFrame frame;
@@ -79,15 +87,17 @@ bool WorldRenderer::Draw(const gl::Surface& surface) {
     } else {
         _backdrop->Paint(Painter(), frame, surface, canOversample && QualityLevel >= 1);
     }
-    if (canOversample && QualityLevel >= 2) {
-        PaintSolidsSmoothly(frame, surface);
+    const bool isSmooth = canOversample && QualityLevel >= 2;
+    if (isSmooth) {
+        PaintSolidsSmoothly(frame, surface, meanwhile);
     } else {
         Painter().PaintSolids(frame);
     }
     Painter().PaintTranslucent(frame);
     if (PostProcessing) Painter().PaintVignette();
-    // So that a software rasteriser fills the world's pixels while the interface is prepared.
+    // So that a software rasteriser fills the world's pixels while the interface is prepared and drawn.
     glFlush();
+    if (!isSmooth && meanwhile) meanwhile();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 
 #include "engine/scene/world.h"
@@ -28,8 +30,9 @@ public:
     /// The darkening towards the screen's corners.
     bool PostProcessing = true;
 
-    /// Fills the surface with what the main camera sees. Without one it draws nothing and gives false.
-    bool Draw(const gl::Surface& surface);
+    /// Fills the surface with what the main camera sees. Without one it draws nothing and gives false. `meanwhile`
+    /// runs once at most, when a software rasteriser has the most pixels of the world to fill; it may draw with GL.
+    bool Draw(const gl::Surface& surface, const std::function<void()>& meanwhile = {});
     /// Told when a frame is complete. A picture of the scenery that the frame did not show is let go, since screens
     /// that cover the world would otherwise keep it alive for nothing, and so is what was uploaded for meshes that have
     /// gone.
@@ -41,7 +44,7 @@ public:
 
 private:
     FramePainter& Painter();
-    void PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surface& surface);
+    void PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surface& surface, std::function<void()> meanwhile);
 
     std::unique_ptr<FramePainter> _painter;
     std::unique_ptr<BackdropCache> _backdrop;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/mesh2d.h"
 #include "engine/ui/box_tree.h"
 #include "engine/ui/input_router.h"
 
@@ -83,6 +84,10 @@ const DrawList& Canvas::Draw() {
         _tree->Paint(*_drawList);
     }
     return *_drawList;
+}
+
+bool Canvas::MayHideAll() const {
+    return _drawList->IsStale() || _drawList->Geometry().IsOpaque;
 }
 
 Box* Canvas::HitTest(Vec2 point) {

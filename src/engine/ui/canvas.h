@@ -34,6 +34,8 @@ public:
     void Update();
     /// The picture of the interface; the same one again while nothing has changed.
     const DrawList& Draw();
+    /// Whether the next picture may hide all that lies behind it: the last one did, or there is none yet.
+    bool MayHideAll() const;
 
     /// Where the pointer and the keyboard come in.
     InputRouter& Input() { return *_input; }
