@@ -10,8 +10,8 @@ namespace {
 
 /// A software rasteriser starts on triangles only once they are flushed. Handing them over in parts of about this many
 /// lets it fill the pixels of one part while the vertices of the next are worked out; each part costs it another pass
-/// over its tiles.
-constexpr size_t TrianglesPerFlush = 8000;
+/// over its tiles, and a larger part holds more memory.
+constexpr size_t TrianglesPerFlush = 6000;
 
 constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec3 position;
