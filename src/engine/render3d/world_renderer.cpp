@@ -26,7 +26,7 @@ FramePainter& WorldRenderer::Painter() {
 
 /// Only solids have hard edges, so only they are drawn large, and only across the part of the picture that they cover.
 void WorldRenderer::PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surface& surface,
-                                        std::function<void()> meanwhile) {
+                                        std::function<void()>& meanwhile) {
     struct Solid {
         const MeshDraw* Draw;
         int Top;
@@ -48,10 +48,7 @@ void WorldRenderer::PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surfa
         topLeft = glm::min(topLeft, glm::ivec2{first});
         bottomRight = glm::max(bottomRight, glm::ivec2{last} + 1);
     }
-    if (solids.empty()) {
-        if (meanwhile) meanwhile();
-        return;
-    }
+    if (solids.empty()) return;
 
     FramePainter& painter = Painter();
     WorldFrame inBand{.View = frame.View, .Air = frame.FinalAir(), .Floor = frame.Floor};
@@ -87,9 +84,9 @@ bool WorldRenderer::Draw(const gl::Surface& surface, const std::function<void()>
     } else {
         _backdrop->Paint(Painter(), frame, surface, canOversample && QualityLevel >= 1);
     }
-    const bool isSmooth = canOversample && QualityLevel >= 2;
-    if (isSmooth) {
-        PaintSolidsSmoothly(frame, surface, meanwhile);
+    std::function<void()> pending = meanwhile;
+    if (canOversample && QualityLevel >= 2) {
+        PaintSolidsSmoothly(frame, surface, pending);
     } else {
         Painter().PaintSolids(frame);
     }
@@ -97,7 +94,7 @@ bool WorldRenderer::Draw(const gl::Surface& surface, const std::function<void()>
     if (PostProcessing) Painter().PaintVignette();
     // So that a software rasteriser fills the world's pixels while the interface is prepared and drawn.
     glFlush();
-    if (!isSmooth && meanwhile) meanwhile();
+    if (pending) pending();
     return true;
 }
 

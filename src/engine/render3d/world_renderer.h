@@ -44,7 +44,8 @@ public:
 
 private:
     FramePainter& Painter();
-    void PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surface& surface, std::function<void()> meanwhile);
+    /// Runs `meanwhile` and empties it if it finds a good time.
+    void PaintSolidsSmoothly(const WorldFrame& frame, const gl::Surface& surface, std::function<void()>& meanwhile);
 
     std::unique_ptr<FramePainter> _painter;
     std::unique_ptr<BackdropCache> _backdrop;

@@ -1,3 +1,5 @@
+#include "engine/render/gl/gl.h"
+#include "engine/render/pictures/pictures.h"
 #include "engine/render3d/mesh/mesh.h"
 #include "engine/render3d/particles/particles.h"
 #include "engine/render3d/scenery/scenery.h"
@@ -152,6 +154,22 @@ TEST_F(ViewTest, FogHidesTheFarAndTheDarkenedCornersCanBeSwitchedOff) {
 
     World::Get<WorldRenderer>().PostProcessing = false;
     EXPECT_EQ(App.Capture().ColorAt(4, 4), Color::White);
+}
+
+TEST_F(ViewTest, TheInterfacePaintedAmidTheWorldLeavesItToDrawWhereItDid) {
+    // The first picture of a figure is drawn with GL, which here comes while the world is being drawn.
+    World::Get<Pictures>().SetFigurePainter([](const Element&, int width, int height) {
+        const gl::RenderTarget target{width, height};
+        target.AsSurface().Clear(Color::White);
+        target.AsSurface().SetViewport({0, 0, 1, 1});
+        return Bitmap{width, height};
+    });
+    AddContent(R"(<Picture key="Portrait" figure="Any"/>)");
+    Eye.Background = Color::White;
+    const Color corner = App.Capture().ColorAt(4, 4);
+    ASSERT_NE(corner, Color::White);
+    Show(R"(<Image picture="Portrait" anchor="center" size="40"/>)");
+    EXPECT_EQ(App.Capture().ColorAt(4, 4), corner);
 }
 
 TEST_F(ViewTest, ParticlesBurstPauseDieAwayAndThinOutAtLowQuality) {
