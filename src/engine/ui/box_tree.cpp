@@ -90,7 +90,7 @@ void BoxTree::PaintBox(DrawList& list, Box& box, bool isClipped) {
     const Rect rect = LocalRect(box);
     if (!isClipped || list.IsVisible(rect.Grown(overhang))) {
         if (box.IsEnabled()) {
-            box.ShownSurface().Paint(list, rect, std::max(pose.Opacity, 0.0f));
+            box.ShownSurface().Paint(list, rect, pose.Opacity);
             Guarded("drawing", [&] { box.Paint(list, rect); });
         }
         if (box._clips) list.Clip(rect.Grown(box._surface.Border.A > 0 ? -box._surface.BorderWidth : 0));
