@@ -1,5 +1,6 @@
 #include "core/audio/audio_manager.h"
 #include "core/net/network_persistor.h"
+#include "core/panels/announcement_panel.h"
 #include "core/panels/notification_panel.h"
 #include "core/scenes/scene_loader.h"
 #include "core/state/globals.h"
@@ -179,6 +180,19 @@ TEST_F(HomeTest, ALostConnectionCannotBeDismissed) {
     Run(0.3f);
     Home().AnnouncementPanel->GetNode().Get<PointerHandler>().OnPointerClick({});
     EXPECT_EQ(Text("#AnnouncementPanel/Data"), Timeout + "\nMessage: Peer Disconnected");
+}
+
+TEST_F(HomeTest, ADialogGivenNoTitleIsANotification) {
+    AnnouncementPanel& dialog = *OpenHome().AnnouncementPanel;
+    const Action nothing = [] {};
+    for (const Action& show :
+         std::vector<Action>{[&] { dialog.Show("plain"); }, [&] { dialog.Show("two buttons", nothing, nullptr); },
+                             [&] { dialog.Show("empty title", nothing, "Go", "", "", true); }}) {
+        dialog.Show("warned", nothing, "Ok", "WARNING", "", true);
+        EXPECT_EQ(Text("#AnnouncementPanel/Title"), "WARNING");
+        show();
+        EXPECT_EQ(Text("#AnnouncementPanel/Title"), "NOTIFICATION") << Text("#AnnouncementPanel/Data");
+    }
 }
 
 TEST_F(HomeTest, NamesTheLastMissingTable) {

@@ -259,6 +259,26 @@ TEST_F(StartTest, ALoginServerThatIsLostOrSilentEndsInTheDialog) {
     EXPECT_EQ(Dialog(), TimedOut + "\nMessage: Network Error No answer");
 }
 
+TEST_F(StartTest, AfterALostConnectionTheWayBackStaysAndASignInConnectsAgain) {
+    OpenReady();
+    Tap("#GuestLogin");
+    const ScriptedServer& lost = Login();
+    Login().Drop();
+    Run(61);
+    EXPECT_EQ(Dialog(), TimedOut + "\nMessage: Peer Disconnected") << "the time-out leaves the way back";
+    EXPECT_TRUE(IsVisible("\"Servers\""));
+    EXPECT_FALSE(IsVisible("#LoadingScreen"));
+
+    // Should another dialog take its place, the sign-in buttons are in reach once it is closed.
+    Find("#AnnouncementPanel").Get<AnnouncementPanel>().Close();
+    Tap("#GuestLogin");
+    ASSERT_NE(&Login(), &lost);
+    EXPECT_TRUE(IsVisible("#LoadingScreen"));
+    Say(ConnectionStateModel{.IsConnected = true});
+    Say(VersionCheckModel{.ServerBuildVersionCode = 56});
+    EXPECT_EQ(Login().Sent<LoginModel>().at(0).Auth.Text(), DeviceId()) << "it signs in on the new connection";
+}
+
 TEST_F(StartTest, AFailedDownloadDoesNotGoOn) {
     World::Get<Deployment>().Set("ContentUrl", "http://host.test");
     Open();

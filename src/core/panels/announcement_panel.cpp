@@ -8,25 +8,27 @@ namespace game {
 void AnnouncementPanel::Show(std::string data) {
     SetButton(*Ok, Translate::String("Ok"), [this] { Close(); });
     Cancel->SetActive(false);
-    Present(std::move(data), true);
+    _offersChoice = false;
+    Present(std::move(data), {}, true);
 }
 
 void AnnouncementPanel::Show(std::string message, Action positiveAction, Action negativeAction, std::string positive,
                              std::string negative, bool isCancellable) {
+    _offersChoice = positiveAction || negativeAction;
     if (!negativeAction) negativeAction = [this] { Close(); };
     SetButton(*Ok, positive == "Ok" ? Translate::String(positive) : positive, std::move(positiveAction));
     SetButton(*Cancel, negative == "Cancel" ? Translate::String(negative) : negative, std::move(negativeAction));
     if (TapToClose) TapToClose->SetActive(isCancellable);
-    Present(std::move(message), isCancellable);
+    Present(std::move(message), {}, isCancellable);
 }
 
 void AnnouncementPanel::Show(std::string message, Action positiveAction, std::string positiveBtnName, std::string title,
                              std::string cancel, bool cancellable) {
-    Title->SetText(std::move(title));
+    _offersChoice = static_cast<bool>(positiveAction);
     SetButton(*Ok, std::move(positiveBtnName), std::move(positiveAction));
     SetButton(*Cancel, cancel, [this] { Close(); });
     Cancel->SetActive(!cancel.empty());
-    Present(std::move(message), cancellable);
+    Present(std::move(message), std::move(title), cancellable);
 }
 
 void AnnouncementPanel::ShowReconnect(std::string message, bool cancellable) {
@@ -41,8 +43,10 @@ void AnnouncementPanel::SetButton(Button& button, std::string label, Action acti
     button.SetActive(true);
 }
 
-void AnnouncementPanel::Present(std::string message, bool isCancellable) {
+void AnnouncementPanel::Present(std::string message, std::string title, bool isCancellable) {
     IsCancellable = isCancellable;
+    // An earlier dialog's title would stand over a message that it does not belong to.
+    Title->SetText(title.empty() ? Translate::String("NOTIFICATION") : std::move(title));
     // The hint of an earlier show must not promise what this one refuses.
     if (TapToClose && !isCancellable) TapToClose->SetActive(false);
     Data->SetText(std::move(message));

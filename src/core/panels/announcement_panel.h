@@ -7,7 +7,7 @@ namespace game {
 /// The confirmation dialog. Texts are shown as given, and no action closes the dialog by itself.
 class AnnouncementPanel : public PanelBase, public PointerHandler {
 public:
-    /// One button, which closes it. The title stays as it was.
+    /// One button, which closes it. A dialog given no title is headed "NOTIFICATION".
     void Show(std::string data);
     /// Two buttons; without a negative action the second closes it. "Ok" and "Cancel" are translated here.
     void Show(std::string message, Action positiveAction, Action negativeAction, std::string positive = "Ok",
@@ -27,10 +27,15 @@ public:
     /// Whether a tap on the background closes it.
     bool IsCancellable = false;
 
+    /// Whether it is shown with a button that does more than close it, such as a way back to the servers.
+    bool OffersChoice() const { return IsActive() && _offersChoice; }
+
 private:
     void OnPointerClick(const Press&) override;
-    void Present(std::string message, bool isCancellable);
+    void Present(std::string message, std::string title, bool isCancellable);
     void SetButton(Button& button, std::string label, Action action);
+
+    bool _offersChoice = false;
 };
 
 /// How a connection ended.

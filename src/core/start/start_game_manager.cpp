@@ -52,8 +52,12 @@ void StartGameManager::OnStart() {
     UiFlow.ShowSignInChoices();
     ServerStatusText->SetCaption("Status: Not Connected");
     ServerText->SetText(Prefs::LoginServer.Get() == EastUsServer ? "EastUS" : "TestDevEnv");
-    Connect(Factory::BuildClient(Globals::IPAddress(), LoginPort, ServerType::UdplinkClient, *this,
-                                 NetClientFactory::ConnectionKey(), false));
+    Connect();
+}
+
+std::unique_ptr<IClientManager> StartGameManager::OpenConnection() {
+    return Factory::BuildClient(Globals::IPAddress(), LoginPort, ServerType::UdplinkClient, *this,
+                                NetClientFactory::ConnectionKey(), false);
 }
 
 void StartGameManager::GetNewsRequest() {

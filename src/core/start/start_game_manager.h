@@ -16,6 +16,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    std::unique_ptr<IClientManager> OpenConnection() override;
     void OnTableReceived(std::string_view name) override;
     void ShowFault(ConnectionFault fault, const std::string& detail) override;
 

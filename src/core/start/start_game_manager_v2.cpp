@@ -124,8 +124,12 @@ void StartGameManagerV2::PostNews() {
         OfferOtherServers(
             "This server is under maintinence. Please try back later!\n" + configuration.Announcement.Text(), {});
     }
-    Connect(NetClientFactory::GetClient(ClientServerType::Login, *this));
+    Connect();
     ProgressBar->SetFill(Connecting);
+}
+
+std::unique_ptr<IClientManager> StartGameManagerV2::OpenConnection() {
+    return NetClientFactory::GetClient(ClientServerType::Login, *this);
 }
 
 void StartGameManagerV2::UpdateFailed(std::string_view newsText) {

@@ -36,6 +36,7 @@ private:
     void GetNewsRequest();
     void ApplyNews(const std::string& body);
     void PostNews();
+    std::unique_ptr<IClientManager> OpenConnection() override;
     void UpdateFailed(std::string_view newsText);
 
     void OnCheckingVersion() override;

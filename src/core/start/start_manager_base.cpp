@@ -23,6 +23,8 @@ void StartManagerBase::DialogActivation(bool) {
 void StartManagerBase::SetLoadingScreen(bool show) {
     if (!show) return LoadingScreen->Close();
     LoadingScreen->Show(TimeoutSeconds, [this] {
+        // A dialog with a way on, such as back to the servers, must not give way to one that only closes.
+        if (AnnouncementPanel->OffersChoice()) return;
         AnnouncementPanel->Show(Translate::String("It appears the internet connection has timed out."));
     });
 }
@@ -35,8 +37,9 @@ std::string StartManagerBase::GuestAuth() const {
     return World::Get<Device>().UniqueIdentifier();
 }
 
-void StartManagerBase::Connect(std::unique_ptr<IClientManager> client) {
-    _netClient = std::move(client);
+void StartManagerBase::Connect() {
+    _netClient = OpenConnection();
+    _isConnectionLost = false;
     AwaitServer();
 }
 
@@ -67,6 +70,7 @@ void StartManagerBase::OnPeerDisconnected(const TNetPeer&, const std::string&) {
 }
 
 void StartManagerBase::Fail(ConnectionFault fault, const std::string& detail) {
+    _isConnectionLost = true;
     StopAwaitingServer();
     ShowFault(fault, detail);
 }

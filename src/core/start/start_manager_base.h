@@ -24,6 +24,11 @@ public:
     /// What a guest signs in with. A secret: never log it.
     virtual std::string GuestAuth() const;
 
+    /// Opens the login connection, afresh if there was one. It is polled from now on and closed with the scene.
+    void Connect();
+    /// Whether the login connection has failed since it was opened.
+    bool IsConnectionLost() const { return _isConnectionLost; }
+
     /// Until it is stopped or called again, a long silence of the server counts as a network error.
     void AwaitServer();
     void StopAwaitingServer() const { _silence.Stop(); }
@@ -51,17 +56,16 @@ public:
     /// The content tables that have come so far.
     BigDataObject ReceivedTables;
 
-protected:
-    /// Takes the login connection, which is polled from now on and closed with the scene.
-    void Connect(std::unique_ptr<IClientManager> client);
-
 private:
+    /// Starts connecting to the login server.
+    virtual std::unique_ptr<IClientManager> OpenConnection() = 0;
     /// `detail` is empty unless the fault is a network error.
     virtual void ShowFault(ConnectionFault fault, const std::string& detail) = 0;
     void Fail(ConnectionFault fault, const std::string& detail = {});
     void OnFrame() override;
 
     std::unique_ptr<IClientManager> _netClient;
+    bool _isConnectionLost = false;
     TaskHandle _silence;
 };
 

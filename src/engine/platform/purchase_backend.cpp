@@ -13,6 +13,12 @@ namespace {
 
 using Failure = PurchaseBackend::Failure;
 
+/// Whether the status says that the request itself was judged and turned down.
+bool IsRefusal(int status) {
+    constexpr int requestTimeout = 408, tooManyRequests = 429;
+    return status >= 400 && status < 500 && status != requestTimeout && status != tooManyRequests;
+}
+
 void Call(const Object& owner, std::string_view path, std::string body,
           std::function<void(const Failure&, JsonValues&)> done) {
     const auto answered = [done = std::move(done)](const HttpResponse& response) {
@@ -20,7 +26,8 @@ void Call(const Object& owner, std::string_view path, std::string body,
         JsonValues values = read.value_or(JsonValues{});
         if (response.IsSuccess() && read) return done(std::nullopt, values);
         const std::string report = values.contains("Message") ? values["Message"] : response.Describe();
-        done(BackendError{report, values["Error"] == "AlreadyRedeemed"}, values);
+        const std::string& code = values["Error"];
+        done(BackendError{report, code == "AlreadyRedeemed", !code.empty() && IsRefusal(response.Status)}, values);
     };
     World::Get<Http>().PostJson(owner, World::Get<Deployment>().Url("PurchaseBackendUrl", path), std::move(body),
                                 answered);

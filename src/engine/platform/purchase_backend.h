@@ -16,6 +16,9 @@ struct BackendError {
     std::string Report;
     /// The receipt is good, and has been credited before.
     bool IsAlreadyRedeemed = false;
+    /// The backend has judged the request and turned it down, so asking again would change nothing. Otherwise the
+    /// failure is passing: no answer, a fault of the service, or an answer that says nothing.
+    bool IsRefused = false;
 };
 
 /// Proof of a payment. The receipt and its signature are secrets: never log them.
@@ -51,7 +54,9 @@ public:
 ///     /catalog   {"Session"}                                                           {"Catalog":[<CatalogItem>]}
 ///     /validate  {"Session","CurrencyCode","PurchasePrice","ReceiptJson","Signature"}  {"Credited":true}
 ///
-/// Any other answer is a failure, which may carry {"Error":"AlreadyRedeemed","Message":"<report>"}.
+/// Any other answer is a failure, which may carry {"Error":"<code>","Message":"<report>"}. A client error (4xx, other
+/// than a time-out or too many requests) with a code is a refusal; the code "AlreadyRedeemed" says that the receipt was
+/// credited before.
 class WebPurchaseBackend final : public PurchaseBackend {
 public:
     void LogIn(const Object& owner, const std::string& serverAuthCode, Done done) override;

@@ -48,7 +48,7 @@ struct LevelLock {
 
 std::array<LevelLock, 4> LevelLocks(const UiContainer& shell) {
     return {{{*shell.FuseBtn, 5, "Card Fusion unlocks at level 5"},
-             {shell.EquipFuseBtn->GetNode().Get<LockableButton>(), 5, "Card Fusion unlocks at level 5"},
+             {shell.EquipFuseBtn->GetNode().Get<LockableButton>(), 5, "Gear Fusion unlocks at level 5"},
              {*shell.SkillTreeBtn, 10, "Gem Inscription unlocks at level 10"},
              {*shell.GuildButton, 15, "Guild unlocks at level 15"}}};
 }

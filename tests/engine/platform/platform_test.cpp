@@ -8,6 +8,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/locales.h"
+#include "engine/platform/purchase_backend.h"
 #include "engine/platform/sign_in.h"
 #include "tests/support/scripted_http.h"
 #include "tests/support/temporary_folder.h"
@@ -130,6 +131,39 @@ TEST_F(Platform, SignInSucceedsOnlyWithACodeFromTheService) {
     EXPECT_EQ(anotherCode(false), "c");
     SignIn::Current().SignOut();
     EXPECT_EQ(anotherCode(false), "");
+}
+
+TEST_F(Platform, TheBackendTellsARefusedReceiptFromOneThatMayYetBeCredited) {
+    Start();
+    World::Get<Deployment>().Set("PurchaseBackendUrl", "http://backend.test");
+    auto& http = ScriptedHttp::Install();
+    enum Outcome { Credited, CreditedBefore, Refused, NotKnown };
+    const std::vector<std::pair<HttpResponse, Outcome>> answers{
+        {{200, R"({"Credited":true})"}, Credited},
+        {{400, R"({"Error":"AlreadyRedeemed","Message":"Redeemed before."})"}, CreditedBefore},
+        {{400, R"({"Error":"InvalidReceipt","Message":"The receipt is not valid."})"}, Refused},
+        {{404, R"({"Error":"UnknownProduct"})"}, Refused},
+        {{.Error = "connection reset"}, NotKnown},
+        {{200, ""}, NotKnown},
+        {{200, R"({"Credited":false})"}, NotKnown},
+        {{502, "<html>Bad gateway</html>"}, NotKnown},
+        {{503, R"({"Error":"Maintenance"})"}, NotKnown},
+        {{429, R"({"Error":"Throttled"})"}, NotKnown},
+        {{400, "Sign in first."}, NotKnown},
+    };
+    const Object owner;
+    for (const auto& [answer, expected] : answers) {
+        http.Answers["http://backend.test/validate"] = answer;
+        std::optional<Outcome> outcome;
+        PurchaseBackend::Current().ValidatePurchase(owner, {}, [&](const PurchaseBackend::Failure& failure) {
+            outcome = !failure                     ? Credited
+                      : failure->IsAlreadyRedeemed ? CreditedBefore
+                      : failure->IsRefused         ? Refused
+                                                   : NotKnown;
+        });
+        TheWorld->Step(0.01f);
+        EXPECT_EQ(outcome, expected) << answer.Status << " " << answer.Body;
+    }
 }
 
 }  // namespace

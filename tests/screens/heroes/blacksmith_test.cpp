@@ -56,9 +56,10 @@ TEST_F(BlacksmithTest, BothWaysInAreLockedBelowLevelFive) {
     Account->Level = 4;
     OpenHome();
     WaitForHome();
-    for (const char* button : {"#FuseBtn", "#EquipFuseBtn"}) {
+    for (const auto& [button, explanation] : {std::pair{"#FuseBtn", "\"Card Fusion unlocks at level 5\""},
+                                              {"#EquipFuseBtn", "\"Gear Fusion unlocks at level 5\""}}) {
         Tap(button);
-        Tap("\"Card Fusion unlocks at level 5\"");
+        Tap(explanation);
         EXPECT_FALSE(IsVisible("#FusePanel"));
     }
 }

@@ -2,6 +2,7 @@
 #include "core/panels/panel_base.h"
 #include "engine/platform/deployment.h"
 #include "engine/platform/device.h"
+#include "engine/platform/json_values.h"
 #include "engine/platform/purchasing.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/sign_in.h"
@@ -196,6 +197,10 @@ protected:
     }
 
     static std::string Pending() { return World::Get<Settings>().GetString("PENDING_TRANSACTIONS"); }
+
+    static constexpr std::string_view Finished = R"({"Pending":[]})";
+    static constexpr std::string_view Success =
+        "\"Purchase was successful! The Diamonds should credit your account shortly.\"";
 };
 
 TEST_F(StoreJourney, BuysAPackAndAHero) {
@@ -343,24 +348,39 @@ TEST_F(StoreJourney, APaidPackIsCreditedOnceEvenAcrossARestart) {
     deployment.Set("PurchaseBackendUrl", backend + "/down");
     Tap("\"$4.99\"");
     Tap("#Pay");
-    Wait("#NotificationPanel");
-    EXPECT_TRUE(Text("#NotificationPanel/Message").starts_with("Purchase Failed: "));
+    Dismiss(
+        "\"Your purchase could not be confirmed yet. It is kept, and the Diamonds will credit your account once "
+        "it is.\"");
     EXPECT_EQ(Account->Diamonds, 24900);
     const std::string unfinished = Pending();
+    EXPECT_NE(unfinished, Finished);
 
     deployment.Set("PurchaseBackendUrl", backend);
     Restart();
     OpenDiamonds();
-    Dismiss("\"Purchase was successful! The Diamonds should credit your account shortly.\"");
+    Dismiss(Success);
     EXPECT_EQ(Home().Player->Diamonds, 24600 + 600);
-    EXPECT_NE(Pending(), unfinished);
+    EXPECT_EQ(Pending(), Finished);
 
+    // Its answer was lost after the backend had credited it.
     World::Get<Settings>().SetString("PENDING_TRANSACTIONS", unfinished);
     Restart();
     OpenDiamonds();
-    Dismiss("\"Purchase Failed: The receipt has already been redeemed.\"");
+    const Player* before = &*Home().Player;
+    Dismiss(Success);
+    EXPECT_NE(&*Home().Player, before) << "the player is refreshed";
+    EXPECT_EQ(Pending(), Finished);
+
+    // A receipt that the backend does not know is refused once, and then forgotten.
+    const std::string id = ReadJsonList(ReadJsonValues(unfinished).value(), "Pending").at(0).at("Id");
+    std::string forged = unfinished;
+    for (size_t at = forged.find(id); at != forged.npos; at = forged.find(id, at + 1)) forged.replace(at, 1, "x");
+    World::Get<Settings>().SetString("PENDING_TRANSACTIONS", forged);
+    Restart();
+    OpenDiamonds();
+    Dismiss("\"Purchase Failed: The receipt is not valid.\"");
+    EXPECT_EQ(Pending(), Finished);
     EXPECT_EQ(Account->Diamonds, 24600);
-    EXPECT_NE(Pending(), unfinished);
 }
 
 }  // namespace

@@ -16,7 +16,10 @@ void UIFlowModule::ReadyCheck(const TNetPeer& peer) {
     _manager.ServerStatusText->SetCaption("Status: Connected");
     const auto play = [this, peer] {
         _manager.SetLoadingScreen(true);
-        _manager.OnPlayButtonClicked(peer);
+        if (!_manager.IsConnectionLost()) return _manager.OnPlayButtonClicked(peer);
+        // The peer is gone: sign in once the server is ready again.
+        _isSignInDue = true;
+        _manager.Connect();
     };
     const auto offer = [&](Button& button, int method) {
         button.SetAction(_manager, [this, play, method] {
@@ -30,6 +33,7 @@ void UIFlowModule::ReadyCheck(const TNetPeer& peer) {
     offer(*_manager.AppleLogin, LoginMethod::Apple);
     _manager.StartBtn->SetAction(_manager, play);
     _manager.OnReadyToSignIn();
+    if (std::exchange(_isSignInDue, false)) play();
 }
 
 void UIFlowModule::ShowSignInChoices() {

@@ -11,7 +11,8 @@ class UIFlowModule {
 public:
     explicit UIFlowModule(StartManagerBase& manager) : _manager(manager) {}
 
-    /// Lets the sign-in buttons send their request to the peer.
+    /// Lets the sign-in buttons send their request to the peer. A tap after the connection was lost connects again
+    /// and signs in at the next ready check.
     void ReadyCheck(const TNetPeer& peer);
     /// Shows the start button if a method is saved, and otherwise the choice of methods.
     void ShowSignInChoices();
@@ -29,6 +30,7 @@ public:
 private:
     StartManagerBase& _manager;
     std::unique_ptr<IAuth> _authPortal;
+    bool _isSignInDue = false;
 };
 
 }  // namespace game

@@ -17,6 +17,9 @@ constexpr const char* LinkAccountText =
     "You must have a linked account to make in app purchases. Please link your account via in game settings under the "
     "account tab.";
 
+constexpr const char* KeptText =
+    "Your purchase could not be confirmed yet. It is kept, and the Diamonds will credit your account once it is.";
+
 std::optional<PayloadData> ReadReceipt(std::string_view receipt) {
     try {
         return GooglePurchase::FromJson(receipt).PayloadData;
@@ -104,13 +107,22 @@ void AndroidApi::ProcessPurchase(const Product* product, const Transaction& tran
 
     const PurchaseProof proof{product->IsoCurrencyCode, product->PriceInHundredths(), payload->json,
                               payload->signature};
-    PurchaseBackend::Current().ValidatePurchase(*this, proof, [this, id = transaction.Id](const Failure& failure) {
-        if (!failure || failure->IsAlreadyRedeemed) Purchasing::Current().FinishTransaction(id);
-        if (failure) return Navigator->Announce(Translate::Format("Purchase Failed: {0}", failure->Report));
-        Navigator->Announce(
-            Translate::String("Purchase was successful! The Diamonds should credit your account shortly."));
-        Navigator->RefreshPlayerData();
-    });
+    PurchaseBackend::Current().ValidatePurchase(
+        *this, proof, [this, id = transaction.Id](const Failure& failure) { OnValidated(id, failure); });
+}
+
+void AndroidApi::OnValidated(const std::string& transactionId, const Failure& failure) {
+    if (failure && !failure->IsAlreadyRedeemed && !failure->IsRefused) {
+        // It may have been credited all the same; the store delivers it again, and the backend credits it once.
+        LogInfo("Transaction {} is kept: {}", transactionId, failure->Report);
+        return Navigator->Announce(Translate::String(KeptText));
+    }
+    Purchasing::Current().FinishTransaction(transactionId);
+    if (failure && !failure->IsAlreadyRedeemed) {
+        return Navigator->Announce(Translate::Format("Purchase Failed: {0}", failure->Report));
+    }
+    Navigator->Announce(Translate::String("Purchase was successful! The Diamonds should credit your account shortly."));
+    Navigator->RefreshPlayerData();
 }
 
 }  // namespace game

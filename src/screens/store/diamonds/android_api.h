@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "engine/platform/catalog_item.h"
+#include "engine/platform/purchase_backend.h"
 #include "engine/platform/purchasing.h"
 
 namespace game {
@@ -9,8 +10,8 @@ namespace game {
 class IAPNavigator;
 
 /// Real-money purchases for one home scene. It starts when its page is first shown to a linked account: it signs in at
-/// the backend, loads the catalogue and listens to the platform's store. A transaction is finished only once the
-/// backend has credited it.
+/// the backend, loads the catalogue and listens to the platform's store. A transaction is finished once the backend
+/// has credited it, now or before, or has refused it; otherwise it is kept and delivered again.
 class AndroidApi : public Component, public IStoreListener {
 public:
     void BuyProductID(const std::string& productId) const;
@@ -31,6 +32,7 @@ private:
     void ProcessPurchase(const Product* product, const Transaction& transaction) override;
     void OnPurchaseFailed(const std::string& productId, const std::string& reason) override;
     void OnInitialized() override;
+    void OnValidated(const std::string& transactionId, const PurchaseBackend::Failure& failure);
 
     bool _hasStarted = false;
     bool _hasAskedToLink = false;
