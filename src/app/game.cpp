@@ -26,7 +26,9 @@ void InstallGame() {
     World::Get<ModelLog>();
     World::Get<Translate>();
     Registrar registrar{World::Get<Registry>(), World::Get<ReplyHandlers>()};
-#define FEATURE(Name) Register##Name(registrar);
+#define FEATURE(Name)                                    \
+    registrar.Handlers.SetRegistering("Register" #Name); \
+    Register##Name(registrar);
 #include "app/features.h"
 #undef FEATURE
 }

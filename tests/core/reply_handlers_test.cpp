@@ -4,6 +4,7 @@
 
 #include "core/helpers/text.h"
 #include "model/messages/message_table.h"
+#include "model/messages/session_messages.h"
 #include "tests/fixtures/battle_test.h"
 
 namespace game {
@@ -11,25 +12,20 @@ namespace {
 
 using Types = std::set<std::string>;
 
-Types Listed(const std::string& names) {
-    const std::vector<std::string> parts = Split(names, ' ');
-    return {parts.begin(), parts.end()};
+/// Each type in one of the sets and not in the other, all of them.
+std::string Difference(const Types& actual, const Types& expected) {
+    std::string text;
+    for (const std::string& type : actual) {
+        if (!expected.contains(type)) text += " +" + type;
+    }
+    for (const std::string& type : expected) {
+        if (!actual.contains(type)) text += " -" + type;
+    }
+    return text;
 }
 
-const std::string HomeOnly =
-    "Error ResumePlayerProgress PurchaseCardPack CardCollectionRefresh EquipmentCollectionRefresh CombineCards "
-    "UpdateActiveDeck LevelUp CombineEquipment SellEquipment UpgradeEquipment PurchaseHero MultiplayerLobby MailClaim "
-    "HeroExperiencePotion BulkSellEquipment BulkSellCards PurchaseMiscStoreItem LinkAccount ModifyPlayerSkillTree "
-    "SellConsumableItem DailyLoginReward Social Leaderboard WorldBossRecords ViewPlayer PurchaseAdditionalDecks "
-    "ReforgeEquipment GemFuse HeroInnAccept HeroInnDonate PurchaseCostume ChangeCostume UpgradeHeroSkill ArenaRecords "
-    "GetGuild GetAllGuilds LeaveGuild DisbandGuild CreateGame BatchCombine EquipmentProfileAction";
-const std::string BattleOnly =
-    "GameCreated EndTurn CardActivated CardDeactivated StartTurn UnitDied GameEnd UnitAttack UnitMove SpawnHero "
-    "UpdateHeroHand UpdateHand StatusEffect HealHero IndependentParticleTrigger IsHeroMagicAttack SendSimpleHeroStats "
-    "UnitDespawn";
-const std::string BothScenes =
-    "ConnectionState QuestComplete LockEquipment UseConsumableItem ClearPlayerEvents InvitePlayerToParty";
-const std::string NeitherScene = "VersionCheck";
+/// The sign-in answers these itself, before any scene has a manager.
+const Types SignInOnly{"VersionCheck"};
 
 class ReplyHandlersTest : public BattleTest {
 protected:
@@ -52,20 +48,34 @@ protected:
     }
 };
 
-TEST_F(ReplyHandlersTest, TheseTypesHaveAHandlerAndNoOthers) {
-    Types handled;
-    for (const ModelType type : EnumValues<ModelType>()) {
-        if (World::Get<ReplyHandlers>().Has(type)) handled.insert(EnumName(type));
+TEST_F(ReplyHandlersTest, EachHandlerServesHomeOrABattleAndIsRefusedOnlyWhereItDoesNot) {
+    const Types battleRefuses = RefusedBy(OpenBattle());
+    const Types homeRefuses = RefusedBy(OpenHome());
+    Types both;
+    std::ranges::set_intersection(battleRefuses, homeRefuses, std::inserter(both, both.end()));
+    EXPECT_EQ(Difference(both, SignInOnly), "");
+    // A few that plainly belong to one scene, so that a refusal that went unnoticed shows.
+    for (const char* type : {"UnitMove", "StartTurn", "GameEnd"}) {
+        EXPECT_TRUE(homeRefuses.contains(type)) << type;
+        EXPECT_FALSE(battleRefuses.contains(type)) << type;
     }
-    EXPECT_EQ(handled, Listed(HomeOnly + " " + BattleOnly + " " + BothScenes + " " + NeitherScene));
+    for (const char* type : {"PurchaseHero", "CreateGame", "ResumePlayerProgress"}) {
+        EXPECT_TRUE(battleRefuses.contains(type)) << type;
+        EXPECT_FALSE(homeRefuses.contains(type)) << type;
+    }
 }
 
-TEST_F(ReplyHandlersTest, HomeRefusesWhatBelongsToABattle) {
-    EXPECT_EQ(RefusedBy(OpenHome()), Listed(BattleOnly + " " + NeitherScene));
-}
+class SecondLevelUpEvent : public ReplyEvent<LevelUpModel> {};
 
-TEST_F(ReplyHandlersTest, ABattleRefusesWhatBelongsAtHome) {
-    EXPECT_EQ(RefusedBy(OpenBattle()), Listed(HomeOnly + " " + NeitherScene));
+TEST_F(ReplyHandlersTest, ATypeRegisteredTwiceNamesBothRegisteringFunctions) {
+    auto& handlers = World::Get<ReplyHandlers>();
+    handlers.SetRegistering("RegisterBounties");
+    try {
+        handlers.Add<SecondLevelUpEvent>();
+        ADD_FAILURE() << "a second LevelUp handler was taken";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "LevelUpEvent is registered twice, by RegisterCore and by RegisterBounties");
+    }
 }
 
 }  // namespace

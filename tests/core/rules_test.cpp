@@ -1,5 +1,7 @@
 #include "core/helpers/rules.h"
 
+#include <fstream>
+
 #include "core/audio/audio_manager.h"
 #include "core/diagnostics/exception_logger.h"
 #include "core/helpers/text.h"
@@ -24,6 +26,17 @@ TEST(CsvReaderTest, KeepsQuotedCommasAndTheFirstOfTwoRows) {
     EXPECT_EQ(table.at("x, y").at("B"), "bc");
     EXPECT_EQ(table.at("k").at("A"), "first");
     EXPECT_FALSE(table.at("k").contains("B"));
+}
+
+TEST(CsvReaderTest, AKeyInTwoFilesIsAnErrorThatNamesBoth) {
+    ErrorWatch errors;
+    errors.ExpectError(R"(the key "Join" is in both guilds.csv and social.csv)");
+    const TemporaryFolder folder;
+    std::ofstream{folder.Path() / "social.csv"} << "Key,A\nJoin,later\nLeave,kept\n";
+    std::ofstream{folder.Path() / "guilds.csv"} << "Key,A\nJoin,earlier\n";
+    const CsvTable table = CSVReader::ReadFolder(folder.Path());
+    EXPECT_EQ(table.at("Join").at("A"), "earlier");
+    EXPECT_EQ(table.at("Leave").at("A"), "kept");
 }
 
 TEST_F(CoreTest, TranslatesTextsAndCaptionsAndKeepsWhatHasNoRow) {

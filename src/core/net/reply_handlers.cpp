@@ -8,12 +8,14 @@ void ThrowNotImplemented(ModelType type, std::string_view scene) {
 
 std::unique_ptr<IEventFactory> ReplyHandlers::Make(ModelType type) const {
     if (!Has(type)) throw std::runtime_error(fmt::format("There is no handler {}Event", EnumName(type)));
-    return std::unique_ptr<IEventFactory>{_makers.at(type)()};
+    return std::unique_ptr<IEventFactory>{_makers.at(type).Make()};
 }
 
 void ReplyHandlers::AddMaker(ModelType type, Maker maker) {
-    if (!_makers.emplace(type, maker).second) {
-        throw std::logic_error(fmt::format("{}Event is registered twice", EnumName(type)));
+    const auto [known, isNew] = _makers.try_emplace(type, Registered{maker, _registering});
+    if (!isNew) {
+        throw std::logic_error(fmt::format("{}Event is registered twice, by {} and by {}", EnumName(type),
+                                           known->second.By, _registering));
     }
 }
 

@@ -62,16 +62,24 @@ public:
         (AddMaker(Events::Model::ModelType, []() -> IEventFactory* { return new Events; }), ...);
     }
 
+    /// Names the `Register...` function that adds the next classes, for the message about a type added twice.
+    void SetRegistering(std::string_view function) { _registering = function; }
+
     bool Has(ModelType type) const { return _makers.contains(type); }
     /// Throws for a type that has no class.
     std::unique_ptr<IEventFactory> Make(ModelType type) const;
 
 private:
     using Maker = IEventFactory* (*)();
+    struct Registered {
+        Maker Make;
+        std::string By;
+    };
 
     void AddMaker(ModelType type, Maker maker);
 
-    std::map<ModelType, Maker> _makers;
+    std::map<ModelType, Registered> _makers;
+    std::string _registering;
 };
 
 }  // namespace game

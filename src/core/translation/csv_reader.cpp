@@ -1,7 +1,12 @@
 #include "core/translation/csv_reader.h"
 
 #include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <vector>
+
+#include "engine/platform/log.h"
 
 namespace game::CSVReader {
 namespace {
@@ -54,6 +59,26 @@ CsvTable Read(std::string_view data) {
             row[std::string{columns[i]}] = CellText(cells[i]);
         }
         table.try_emplace(Without(cells.front(), '"'), std::move(row));
+    }
+    return table;
+}
+
+CsvTable ReadFolder(const std::filesystem::path& folder) {
+    const std::set<std::filesystem::path> files{std::filesystem::directory_iterator{folder}, {}};
+    CsvTable table;
+    std::unordered_map<std::string, std::filesystem::path> fileOfKey;
+    for (const auto& file : files) {
+        std::ostringstream text;
+        text << std::ifstream{file}.rdbuf();
+        for (auto& [key, row] : Read(text.view())) {
+            const auto [earlier, isNew] = fileOfKey.try_emplace(key, file.filename());
+            if (!isNew) {
+                engine::LogError("translations: the key \"{}\" is in both {} and {}", key, earlier->second.string(),
+                                 file.filename().string());
+                continue;
+            }
+            table.emplace(key, std::move(row));
+        }
     }
     return table;
 }

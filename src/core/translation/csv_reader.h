@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ namespace CSVReader {
 /// Commas between double quotes do not split. Cells lose their outer quotes and every backslash; keys lose every
 /// quote. Of two rows with one key the first counts.
 CsvTable Read(std::string_view data);
+
+/// Every file of the folder, in the order of their names. A key in two files is a logged error that names both, and
+/// the earlier file's row counts.
+CsvTable ReadFolder(const std::filesystem::path& folder);
 
 }  // namespace CSVReader
 }  // namespace game

@@ -1,9 +1,5 @@
 #include "core/translation/translate.h"
 
-#include <fstream>
-#include <set>
-#include <sstream>
-
 #include "core/helpers/text.h"
 #include "engine/platform/locales.h"
 #include "engine/platform/paths.h"
@@ -14,17 +10,6 @@ namespace {
 
 constexpr std::string_view EnglishColumn = "English(en)";
 constexpr std::string_view RussianColumn = "Russian(ru)";
-
-CsvTable ReadTables(const std::filesystem::path& folder) {
-    const std::set<std::filesystem::path> files{std::filesystem::directory_iterator{folder}, {}};
-    CsvTable table;
-    for (const auto& file : files) {
-        std::ostringstream text;
-        text << std::ifstream{file}.rdbuf();
-        table.merge(CSVReader::Read(text.view()));
-    }
-    return table;
-}
 
 const std::string* FindCell(std::string_view key, std::string_view column) {
     const auto row = Translate::Lookup().find(std::string{key});
@@ -66,7 +51,7 @@ std::string Translate::Locale() {
 }
 
 const CsvTable& Translate::Lookup() {
-    static const CsvTable table = ReadTables(ShareFolder() / "content" / "translations");
+    static const CsvTable table = CSVReader::ReadFolder(ShareFolder() / "content" / "translations");
     return table;
 }
 

@@ -41,6 +41,8 @@ public:
     Element Result() {
         if (_layout.Children.size() != 1) Fail(_layout, "a layout holds exactly one element");
         Element root = Fill(_layout.Children.front());
+        // From the use to the layout, so that a mistake in what the use gives names the use's file too.
+        if (!_use.Origin.empty()) root.Origin = fmt::format("{} > {}", _use.Origin, root.Origin);
         for (const auto& given : _use.Entries()) {
             if (_parameters.Has(given.Name) || (given.Name == "key" && _use.Tag == "Include")) continue;
             const bool addsUp = (given.Name == "class" || given.Name == "component") && root.Has(given.Name);

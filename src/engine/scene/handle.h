@@ -24,7 +24,8 @@ private:
     std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
 };
 
-[[noreturn]] void ThrowDeadHandle(bool wasSet, const char* signature);
+/// Names the handle's type, and for one that was never set the component and the wired field beside it.
+[[noreturn]] void ThrowDeadHandle(bool wasSet, const char* signature, const void* handle);
 
 /// A reference that knows when its target is gone: it then tests false, and throws if used. `T` may be incomplete, and
 /// may be an interface of an `Object`.
@@ -47,7 +48,7 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
-        if (!Get()) ThrowDeadHandle(_target != nullptr, __PRETTY_FUNCTION__);
+        if (!Get()) ThrowDeadHandle(_target != nullptr, __PRETTY_FUNCTION__, this);
         return _target;
     }
     bool operator==(const Handle& other) const { return Get() == other.Get(); }

@@ -29,7 +29,7 @@ public:
     explicit operator bool() const { return _element != nullptr; }
 
     T& Instantiate(Node& parent) const {
-        if (!_element) ThrowDeadHandle(false, __PRETTY_FUNCTION__);
+        if (!_element) ThrowDeadHandle(false, __PRETTY_FUNCTION__, this);
         Node& copy = engine::Instantiate(*_element, parent);
         if constexpr (std::is_same_v<T, Node>) {
             return copy;

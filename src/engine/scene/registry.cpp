@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
 namespace engine {
 
 Registry::Registry() : _tags{{"Node", {}}, {"Scene", {}}, {"Template", {}}} {}
@@ -29,24 +33,61 @@ std::unique_ptr<Component> Registry::Make(std::string_view name) const {
 }
 
 void Registry::ConfigureFields(Component& component, const Attributes& attributes) {
-    Visit(&Class::Configure, component, attributes);
+    Wirer wirer{component.GetNode(), attributes};
+    Visit(&Class::Configure, component, wirer);
 }
 
 void Registry::WireFields(Component& component, const Attributes& attributes) {
-    Visit(&Class::Wire, component, attributes);
+    Lineage& lineage = LineageOf(component);
+    Wirer::Wired wired;
+    Wirer wirer{component.GetNode(), attributes, lineage.IsWired ? nullptr : &wired};
+    Visit(&Class::Wire, component, wirer);
+    const auto* start = static_cast<const std::byte*>(dynamic_cast<const void*>(&component));
+    for (const auto& [name, field] : wired) lineage.FieldsAt[static_cast<const std::byte*>(field) - start] = name;
+    lineage.IsWired = true;
 }
 
-void Registry::Visit(FieldVisitor Class::*visitor, Component& component, const Attributes& attributes) {
+Registry::Lineage& Registry::LineageOf(const Component& component) {
     const auto [lineage, isNew] = _lineages.try_emplace(typeid(component));
     if (isNew) {
         for (const auto& [name, described] : _classes) {
-            if (described.IsBaseOf(component)) lineage->second.push_back(&described);
+            if (!described.IsBaseOf(component)) continue;
+            lineage->second.Classes.push_back(&described);
+            lineage->second.Size = std::max(lineage->second.Size, described.Size);
         }
     }
-    Wirer wirer{component.GetNode(), attributes};
-    for (const Class* described : lineage->second) {
+    return lineage->second;
+}
+
+void Registry::Visit(FieldVisitor Class::*visitor, Component& component, Wirer& wirer) {
+    for (const Class* described : LineageOf(component).Classes) {
         if (described->*visitor) (described->*visitor)(component, wirer);
     }
+}
+
+std::string Registry::DescribeField(const void* handle) const {
+    return DescribeIn(World::Current().Root(), handle);
+}
+
+std::string Registry::DescribeIn(const Node& node, const void* handle) const {
+    for (const auto& component : node.Components()) {
+        const auto lineage = _lineages.find(typeid(*component));
+        if (lineage == _lineages.end() || !lineage->second.IsWired) continue;
+        const auto* start = static_cast<const std::byte*>(dynamic_cast<const void*>(component.get()));
+        const ptrdiff_t offset = static_cast<const std::byte*>(handle) - start;
+        if (offset < 0 || offset >= static_cast<ptrdiff_t>(lineage->second.Size)) continue;
+        const auto& fields = lineage->second.FieldsAt;
+        const auto after = fields.upper_bound(offset);
+        const std::string owner = ClassName(typeid(*component));
+        if (after != fields.begin())
+            return fmt::format("{}, after its wired field {}", owner, std::prev(after)->second);
+        if (after != fields.end()) return fmt::format("{}, before its wired field {}", owner, after->second);
+        return fmt::format("{}, which wires no field", owner);
+    }
+    for (const Node* child : node.Children()) {
+        if (std::string found = DescribeIn(*child, handle); !found.empty()) return found;
+    }
+    return {};
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -33,12 +35,16 @@ public:
     std::unique_ptr<Component> Make(std::string_view name) const;
     void ConfigureFields(Component& component, const Attributes& attributes);
     void WireFields(Component& component, const Attributes& attributes);
+    /// Where a handle lies in a component that was wired: "UiContainer, after its wired field DecksBtn". Empty if it
+    /// lies in none.
+    std::string DescribeField(const void* handle) const;
 
 private:
     using FieldVisitor = void (*)(Component&, Wirer&);
 
     struct Class {
         const std::type_info* Type = nullptr;
+        size_t Size = 0;
         bool (*IsBaseOf)(const Component&) = nullptr;
         Component* (*Make)() = nullptr;
         FieldVisitor Configure = nullptr;
@@ -47,7 +53,8 @@ private:
 
     template <class T>
     static Class Describe() {
-        Class described{&typeid(T), [](const Component& other) { return dynamic_cast<const T*>(&other) != nullptr; }};
+        Class described{&typeid(T), sizeof(T),
+                        [](const Component& other) { return dynamic_cast<const T*>(&other) != nullptr; }};
         if constexpr (std::is_default_constructible_v<T>) described.Make = []() -> Component* { return new T; };
         if constexpr (requires(T & self, Wirer & wirer) { self.ConfigureFields(wirer); }) {
             described.Configure = [](Component& self, Wirer& wirer) { static_cast<T&>(self).ConfigureFields(wirer); };
@@ -58,13 +65,25 @@ private:
         return described;
     }
 
+    /// What is known of a class that was built.
+    struct Lineage {
+        /// Itself and its registered bases.
+        std::vector<const Class*> Classes;
+        /// The largest of them.
+        size_t Size = 0;
+        /// The wired fields' names by their offsets, once it has been wired.
+        std::map<ptrdiff_t, std::string_view> FieldsAt;
+        bool IsWired = false;
+    };
+
     void AddClass(const Class& described);
-    void Visit(FieldVisitor Class::*visitor, Component& component, const Attributes& attributes);
+    Lineage& LineageOf(const Component& component);
+    void Visit(FieldVisitor Class::*visitor, Component& component, Wirer& wirer);
+    std::string DescribeIn(const Node& node, const void* handle) const;
 
     std::map<std::string, Class, std::less<>> _classes;
     std::map<std::string, std::vector<std::string>, std::less<>> _tags;
-    /// For each class that was built: itself and its registered bases.
-    std::unordered_map<std::type_index, std::vector<const Class*>> _lineages;
+    std::unordered_map<std::type_index, Lineage> _lineages;
 };
 
 }  // namespace engine

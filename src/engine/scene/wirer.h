@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/content/element.h"
@@ -17,11 +18,15 @@ struct AttributeParser;
 /// Fills the fields that a component names in `WIRED` and `CONFIGURED`.
 class Wirer {
 public:
-    Wirer(Node& node, const Attributes& attributes) : _node(node), _attributes(attributes) {}
+    /// Each wired field's name and address, in the order of wiring.
+    using Wired = std::vector<std::pair<std::string_view, const void*>>;
+
+    Wirer(Node& node, const Attributes& attributes, Wired* wired = nullptr)
+        : _node(node), _attributes(attributes), _wired(wired) {}
 
     template <class... Fields>
     void Wire(std::string_view names, Fields&... fields) {
-        (WireField(TakeName(names), fields), ...);
+        (Note(WireField(TakeName(names), fields), &fields), ...);
     }
 
     template <class... Fields>
@@ -47,24 +52,32 @@ private:
     }
 
     template <class T>
-    void WireField(std::string_view name, Handle<T>& field) {
+    std::string_view WireField(std::string_view name, Handle<T>& field) {
         field = Target<T>(Require(name, Has<T>));
+        return name;
     }
 
     template <class T>
-    void WireField(std::string_view name, OptionalHandle<T>& field) {
+    std::string_view WireField(std::string_view name, OptionalHandle<T>& field) {
         if (const Node* node = FindOptional(name, Has<T>)) field = Target<T>(*node);
+        return name;
     }
 
     template <class T>
-    void WireField(std::string_view name, std::vector<Handle<T>>& field) {
+    std::string_view WireField(std::string_view name, std::vector<Handle<T>>& field) {
         field.clear();
         for (const Node* node : RequireList(name, Has<T>)) field.emplace_back(Target<T>(*node));
+        return name;
     }
 
     template <class T>
-    void WireField(std::string_view name, Prefab<T>& field) {
+    std::string_view WireField(std::string_view name, Prefab<T>& field) {
         field = Prefab<T>{RequireTemplate(name)};
+        return name;
+    }
+
+    void Note(std::string_view name, const void* field) {
+        if (_wired) _wired->emplace_back(name, field);
     }
 
     template <class T>
@@ -103,6 +116,7 @@ private:
 
     Node& _node;
     const Attributes& _attributes;
+    Wired* _wired;
 };
 
 }  // namespace engine

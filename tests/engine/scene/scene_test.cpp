@@ -47,6 +47,17 @@ struct Shelf : Framed {
     CONFIGURED(Count)
 };
 
+struct Bench : Component {
+    Handle<Plain> Early;
+    Handle<Plain> Seat;
+    Handle<Plain> Late;
+    WIRED(Seat)
+};
+
+struct Stool : Component {
+    Handle<Plain> Leg;
+};
+
 Routine NoteAfter(float seconds, std::string line) {
     const ScopeExit cleanUp{[line] { Note(line + " cleaned"); }};
     co_await Seconds(seconds);
@@ -78,7 +89,7 @@ Routine DeactivateSelf(Component* self) {
 
 class SceneTest : public testing::Test {
 protected:
-    SceneTest() { World::Get<Registry>().Add<Probe, Plain, Framed, Shelf>(); }
+    SceneTest() { World::Get<Registry>().Add<Probe, Plain, Framed, Shelf, Bench, Stool>(); }
     ~SceneTest() override { EXPECT_THAT(Errors, IsEmpty()); }
 
     void AddContent(const std::string& entries) {
@@ -246,6 +257,24 @@ TEST_F(SceneTest, LayoutsTakeParametersSlotsAndStylesAndAreWired) {
     EXPECT_TRUE(shelf.Row.Instantiate(root).IsActiveInHierarchy());
 }
 
+TEST_F(SceneTest, AHandleThatWasNeverSetNamesItsComponentAndTheWiredFieldBesideIt) {
+    AddContent(R"(<Layout key='Seats'>
+          <Node><Node component='Bench'><Node id='Seat' component='Plain'/></Node><Node component='Stool'/></Node>
+        </Layout>)");
+    Node& root = Instantiate("Seats", TheWorld.Root());
+    const Bench& bench = root.Child(0).Get<Bench>();
+    const Handle<Plain> loose;
+    const std::pair<const Handle<Plain>*, const char*> unset[] = {
+        {&bench.Early, "Bench, before its wired field Seat, has a handle to engine::{anonymous}::Plain"},
+        {&bench.Late, "Bench, after its wired field Seat, has"},
+        {&root.Child(1).Get<Stool>().Leg, "Stool, which wires no field, has"},
+        {&loose, "used a handle to engine::{anonymous}::Plain that was never set"},
+    };
+    for (const auto& [handle, message] : unset) {
+        EXPECT_THAT([&] { (*handle)->GetNode(); }, testing::ThrowsMessage<std::logic_error>(HasSubstr(message)));
+    }
+}
+
 TEST_F(SceneTest, ALayoutMistakeNamesItsFileAndLeavesNothing) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"<Node component='Shelf'/>", "'Title'"},
@@ -260,6 +289,17 @@ TEST_F(SceneTest, ALayoutMistakeNamesItsFileAndLeavesNothing) {
                     testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("test.xml:1"), HasSubstr(mistake.second))));
     }
     EXPECT_EQ(TheWorld.Root().ChildCount(), 0);
+
+    // The layout that uses a frame is named, not the frame alone.
+    AddContent(R"(
+        <Layout key='Frame'>
+          <Node><Slot/></Node>
+        </Layout>
+        <Layout key='Bounty'>
+          <Frame component='Shelf'/>
+        </Layout>)");
+    EXPECT_THAT([&] { Build("<Bounty/>"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("test.xml:6 > test.xml:3")));
 
     Build("<Node component='Plain' widht='3'/>");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'widht'")));

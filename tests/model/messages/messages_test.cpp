@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "model/messages/message_table.h"
 #include "model/records/player.h"
 #include "model/transport/net_peer.h"
@@ -15,8 +17,16 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
+/// The numbers that no message may take.
+const std::vector<int> Reserved{3, 99, 100, 101, 102, 103};
+
 TEST(Messages, EveryClassCarriesItsNumberAndReadsItsOwnText) {
-    ASSERT_EQ(MessageClasses().size(), 101u);
+    // Each number but the reserved ones has a class, and only the two servers' sign-ins share theirs.
+    std::map<ModelType, int> classesOfType;
+    for (const MessageClass& entry : MessageClasses()) ++classesOfType[entry.Type];
+    ASSERT_EQ(classesOfType.size(), EnumValues<ModelType>().size() - Reserved.size());
+    ASSERT_EQ(MessageClasses().size(), classesOfType.size() + 1);
+    EXPECT_EQ(classesOfType[ModelType::Login], 2);
     for (const MessageClass& entry : MessageClasses()) {
         SCOPED_TRACE(entry.Name);
         const std::string text = entry.NewText();
@@ -31,7 +41,7 @@ TEST(Messages, OnlyTheReservedNumbersHaveNoClass) {
     std::vector<int> reserved;
     for (const ModelType type : EnumValues<ModelType>())
         if (!FindMessageClass(type)) reserved.push_back(static_cast<int>(type));
-    EXPECT_THAT(reserved, testing::ElementsAre(3, 99, 100, 101, 102, 103));
+    EXPECT_EQ(reserved, Reserved);
 }
 
 TEST(Messages, AreWrittenToTheByte) {
