@@ -191,6 +191,20 @@ TEST_F(SocialTest, TheGuildShortcutIsLockedBelowLevel15) {
     EXPECT_TRUE(Sent<GetAllGuildsModel>().empty());
 }
 
+TEST_F(SocialTest, TheGuildShortcutAsksForThePlayersGuildAndCloses) {
+    Account->Level = 20;
+    OpenHome();
+    for (const char* guild : {"", "g1"}) {
+        Home().Player->GuildId = guild;
+        Tap("#NavigatorBtn");
+        Tap("#NavigationPanel/GuildBtn");
+        EXPECT_FALSE(IsVisible("#NavigationPanel")) << guild;
+        Home().SetLoadingScreen(false);
+    }
+    EXPECT_EQ(Sent<GetAllGuildsModel>().size(), 1u);
+    EXPECT_EQ(LastSent<GetGuildModel>().PlayerId, Account->PlayerId);
+}
+
 class SocialJourney : public JourneyTest {
 protected:
     void Choose(const std::string& name, const std::string& action, bool asks = true) {
