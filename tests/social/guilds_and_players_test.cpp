@@ -136,6 +136,35 @@ TEST_F(SocialTest, ListsAreFilteredOrderedAndAskedForOnce) {
     EXPECT_EQ(Sent<LeaderboardModel>().size(), 1u);
 }
 
+TEST_F(SocialTest, ALongGuildNameGivesWayToThePlayersName) {
+    const std::string guild = "Wardens of the Long Marsh and of the Seven Hollows";
+    const auto nameShows = [&](const std::string& list) {
+        Run(0.5f);
+        const Label& name = Find(list + "/PlayerName@0").Get<Label>();
+        const Label& above = Find(list + "/GuildName@0").Get<Label>();
+        EXPECT_EQ(std::tuple(name.Text(), name.Layout().IsCut()), std::tuple("Maren", false)) << list;
+        EXPECT_EQ(std::tuple(above.Text(), above.Layout().LineCount()), std::tuple(guild, 1)) << list;
+        ExpectNoLayoutFaults();
+    };
+    OpenHome();
+    const auto member = Someone("Maren");
+    member->GuildName = guild;
+    Tap("#Hud/SocialBtn");
+    Receive(SocialModel{.All = {member, Someone("Solo", 20, 5)}});
+    nameShows("#SocialPanel/Holder");
+    EXPECT_EQ(Text("#SocialPanel/Holder/PlayerName@1"), "Solo");
+    EXPECT_FALSE(IsVisible("#SocialPanel/Holder/GuildName@1"));
+
+    const auto row = Make<Leaderboard>();
+    row->PlayerName = "Maren";
+    row->GuildName = guild;
+    row->PlayerModel = 4;
+    Tap("#SocialPanel/ExitBtn");
+    Tap("#Hud/LeaderboardBtn");
+    Receive(LeaderboardModel{.Leaderboard = {row}});
+    nameShows("#LeaderboardPanel/Holder");
+}
+
 TEST_F(SocialTest, RowsAreInsertedAndRemovedWithinTheList) {
     OpenHome();
     Tap("#Hud/SocialBtn");
