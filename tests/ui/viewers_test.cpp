@@ -284,6 +284,13 @@ TEST_F(ViewersTest, AComparisonCountsSetPiecesAndKeepsItsTierLock) {
     EXPECT_EQ(Texts("#Secondary/RandomStats").size(), 8u);
     EXPECT_FALSE(IsVisible("#RandomStats/Up"));
     EXPECT_TRUE(Text("#Main/SpecialTitle").ends_with("(2/5)"));
+    for (const auto& [label, alpha] : {std::pair{"#Main/SetBonusTitle", 1.0f},
+                                       {"#Main/SetStat/Number", 1.0f},
+                                       {"#Secondary/SetBonusTitle", 50 / 255.0f},
+                                       {"#Secondary/SetStat/Title", 50 / 255.0f},
+                                       {"#Main/SpecialDesc", 50 / 255.0f}}) {
+        EXPECT_FLOAT_EQ(Find(label).Get<Label>().GetColor().A, alpha) << label;
+    }
 
     Tap("#Secondary/LockButton");
     Home().SetLoadingScreen(false);
