@@ -1,4 +1,5 @@
 #include "battle/game_manager.h"
+#include "core/helpers/views.h"
 #include "core/panels/notification_panel.h"
 #include "core/state/resource_consts.h"
 #include "engine/platform/catalog_item.h"
@@ -170,6 +171,26 @@ TEST_F(ViewersTest, EntryCostsFollowTheKindOfLevel) {
     }
     CurrencyHolderSetup("2-3", Player{}, tag, start);
     EXPECT_TRUE(start.IsInteractable());
+}
+
+TEST_F(ViewersTest, WhatHasNoPictureLeavesTheOneShown) {
+    OpenHome();
+    auto& tag = Place<CurrencyHolder>(R"(<PriceTag/>)");
+    Image& icon = *tag.Icon;
+    tag.Show(5, "GC");
+    const std::string gold = icon.PictureKey();
+    ASSERT_FALSE(gold.empty());
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"XP", [&] { tag.Show(5, "XP"); }},
+        {"", [&] { tag.Show(5, ""); }},
+        {"missing picture", [&] { EXPECT_FALSE(SetSpriteAddressable(icon, "Nowhere/Nothing", &tag.GetNode())); }},
+    };
+    for (const auto& [what, show] : cases) {
+        show();
+        EXPECT_EQ(icon.PictureKey(), gold) << what;
+    }
+    EXPECT_EQ(tag.Current, "");
+    EXPECT_FALSE(tag.GetNode().IsActive());
 }
 
 TEST(ItemPicturesTest, GemsAndBooksMapBothWays) {
