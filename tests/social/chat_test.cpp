@@ -239,6 +239,23 @@ TEST_F(ChatTest, AsksAgainForAGuildChannelThatWasNeverNamed) {
     EXPECT_TRUE(TakeJoins().empty());
 }
 
+TEST_F(ChatTest, AnotherGuildSwitchesTheChannelAndKeepsWhatWasSaid) {
+    Account->GuildId = "g1";
+    OpenChat();
+    Hear(ConnectionStateModel{});
+    Confirm(InGuild, 8);
+    Hear(Line("psst", InGuild));
+    Chat().ForgetSent();
+    Account->GuildId = "g2";
+    Receive(ResumePlayerProgressModel{.Player = Account});
+    const auto leave = Chat().Sent<ConnectToChannelModel>().at(0);
+    EXPECT_EQ(std::tuple(leave.Disconnect, leave.ChannelType, leave.ChannelId), std::tuple(true, InGuild, 8));
+    EXPECT_EQ(TakeJoins(), std::vector{InGuild});
+    Confirm(InGuild, 12);
+    Tap("#Tabs/Tab2");
+    EXPECT_EQ(Texts("#ChatBox"), (Strings{"Connected to Guild Chat.", "Maren", "psst", "Connected to Guild Chat."}));
+}
+
 TEST_F(ChatTest, ThePartyChatsFromItsLobby) {
     OpenHome();
     Confirm(Global, 1);
