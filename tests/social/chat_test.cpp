@@ -184,6 +184,11 @@ TEST_F(ChatTest, RunsHiddenCommandsWithoutSendingThem) {
     Say("--test");
     Say("--debug");
     EXPECT_TRUE(IsVisible("#DebugPanel"));
+    Find("#DebugPanel/ExitBtn").Get<Button>().OnClick();
+    Say("--debug w");
+    // The live log opens over the chat, which must not show through it.
+    const Surface& window = Find("#DebugWindow").Get<Box>().GetSurface();
+    EXPECT_EQ(std::pair(window.Top.A, window.Bottom.A), std::pair(1.0f, 1.0f));
     EXPECT_TRUE(Chat().Sent<SendMessageModel>().empty());
 }
 
