@@ -297,7 +297,8 @@ TEST_F(SocialJourney, LooksAtAnotherPlayerFromTheRankings) {
     Tap("#Hud/LeaderboardBtn");
     WaitForReply();
     ExpectNoLayoutFaults();
-    Choose("Lantern Watch\nMaren", "ViewProfile", false);
+    EXPECT_TRUE(IsVisible("\"Lantern Watch\""));
+    Choose("Maren", "ViewProfile", false);
     EXPECT_EQ(Text("#PlayerViewerPanel/PlayerName"), "Lvl.50 Maren");
     ExpectNoLayoutFaults();
     Tap("#PlayerViewerPanel/WeaponXform");
