@@ -184,6 +184,11 @@ TEST_F(ChatTest, RunsHiddenCommandsWithoutSendingThem) {
     Say("--test");
     Say("--debug");
     EXPECT_TRUE(IsVisible("#DebugPanel"));
+    Find("#DebugPanel/ExitBtn").Get<Button>().OnClick();
+    Say("--debug w");
+    // The live log opens over the chat, which must not show through it.
+    const Surface& window = Find("#DebugWindow").Get<Box>().GetSurface();
+    EXPECT_EQ(std::pair(window.Top.A, window.Bottom.A), std::pair(1.0f, 1.0f));
     EXPECT_TRUE(Chat().Sent<SendMessageModel>().empty());
 }
 
@@ -237,6 +242,23 @@ TEST_F(ChatTest, AsksAgainForAGuildChannelThatWasNeverNamed) {
     Confirm(InGuild, 8);
     Receive(GetGuildModel{});
     EXPECT_TRUE(TakeJoins().empty());
+}
+
+TEST_F(ChatTest, AnotherGuildSwitchesTheChannelAndKeepsWhatWasSaid) {
+    Account->GuildId = "g1";
+    OpenChat();
+    Hear(ConnectionStateModel{});
+    Confirm(InGuild, 8);
+    Hear(Line("psst", InGuild));
+    Chat().ForgetSent();
+    Account->GuildId = "g2";
+    Receive(ResumePlayerProgressModel{.Player = Account});
+    const auto leave = Chat().Sent<ConnectToChannelModel>().at(0);
+    EXPECT_EQ(std::tuple(leave.Disconnect, leave.ChannelType, leave.ChannelId), std::tuple(true, InGuild, 8));
+    EXPECT_EQ(TakeJoins(), std::vector{InGuild});
+    Confirm(InGuild, 12);
+    Tap("#Tabs/Tab2");
+    EXPECT_EQ(Texts("#ChatBox"), (Strings{"Connected to Guild Chat.", "Maren", "psst", "Connected to Guild Chat."}));
 }
 
 TEST_F(ChatTest, ThePartyChatsFromItsLobby) {

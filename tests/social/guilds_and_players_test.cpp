@@ -136,6 +136,35 @@ TEST_F(SocialTest, ListsAreFilteredOrderedAndAskedForOnce) {
     EXPECT_EQ(Sent<LeaderboardModel>().size(), 1u);
 }
 
+TEST_F(SocialTest, ALongGuildNameGivesWayToThePlayersName) {
+    const std::string guild = "Wardens of the Long Marsh and of the Seven Hollows";
+    const auto nameShows = [&](const std::string& list) {
+        Run(0.5f);
+        const Label& name = Find(list + "/PlayerName@0").Get<Label>();
+        const Label& above = Find(list + "/GuildName@0").Get<Label>();
+        EXPECT_EQ(std::tuple(name.Text(), name.Layout().IsCut()), std::tuple("Maren", false)) << list;
+        EXPECT_EQ(std::tuple(above.Text(), above.Layout().LineCount()), std::tuple(guild, 1)) << list;
+        ExpectNoLayoutFaults();
+    };
+    OpenHome();
+    const auto member = Someone("Maren");
+    member->GuildName = guild;
+    Tap("#Hud/SocialBtn");
+    Receive(SocialModel{.All = {member, Someone("Solo", 20, 5)}});
+    nameShows("#SocialPanel/Holder");
+    EXPECT_EQ(Text("#SocialPanel/Holder/PlayerName@1"), "Solo");
+    EXPECT_FALSE(IsVisible("#SocialPanel/Holder/GuildName@1"));
+
+    const auto row = Make<Leaderboard>();
+    row->PlayerName = "Maren";
+    row->GuildName = guild;
+    row->PlayerModel = 4;
+    Tap("#SocialPanel/ExitBtn");
+    Tap("#Hud/LeaderboardBtn");
+    Receive(LeaderboardModel{.Leaderboard = {row}});
+    nameShows("#LeaderboardPanel/Holder");
+}
+
 TEST_F(SocialTest, RowsAreInsertedAndRemovedWithinTheList) {
     OpenHome();
     Tap("#Hud/SocialBtn");
@@ -189,6 +218,20 @@ TEST_F(SocialTest, TheGuildShortcutIsLockedBelowLevel15) {
     Tap("#GuildBtn/Blocker");
     Wait("\"Guild unlocks at level 15\"", 1);
     EXPECT_TRUE(Sent<GetAllGuildsModel>().empty());
+}
+
+TEST_F(SocialTest, TheGuildShortcutAsksForThePlayersGuildAndCloses) {
+    Account->Level = 20;
+    OpenHome();
+    for (const char* guild : {"", "g1"}) {
+        Home().Player->GuildId = guild;
+        Tap("#NavigatorBtn");
+        Tap("#NavigationPanel/GuildBtn");
+        EXPECT_FALSE(IsVisible("#NavigationPanel")) << guild;
+        Home().SetLoadingScreen(false);
+    }
+    EXPECT_EQ(Sent<GetAllGuildsModel>().size(), 1u);
+    EXPECT_EQ(LastSent<GetGuildModel>().PlayerId, Account->PlayerId);
 }
 
 class SocialJourney : public JourneyTest {
@@ -254,7 +297,8 @@ TEST_F(SocialJourney, LooksAtAnotherPlayerFromTheRankings) {
     Tap("#Hud/LeaderboardBtn");
     WaitForReply();
     ExpectNoLayoutFaults();
-    Choose("Lantern Watch\nMaren", "ViewProfile", false);
+    EXPECT_TRUE(IsVisible("\"Lantern Watch\""));
+    Choose("Maren", "ViewProfile", false);
     EXPECT_EQ(Text("#PlayerViewerPanel/PlayerName"), "Lvl.50 Maren");
     ExpectNoLayoutFaults();
     Tap("#PlayerViewerPanel/WeaponXform");

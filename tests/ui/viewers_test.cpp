@@ -1,4 +1,5 @@
 #include "battle/game_manager.h"
+#include "core/helpers/views.h"
 #include "core/panels/notification_panel.h"
 #include "core/state/resource_consts.h"
 #include "engine/platform/catalog_item.h"
@@ -172,6 +173,26 @@ TEST_F(ViewersTest, EntryCostsFollowTheKindOfLevel) {
     EXPECT_TRUE(start.IsInteractable());
 }
 
+TEST_F(ViewersTest, WhatHasNoPictureLeavesTheOneShown) {
+    OpenHome();
+    auto& tag = Place<CurrencyHolder>(R"(<PriceTag/>)");
+    Image& icon = *tag.Icon;
+    tag.Show(5, "GC");
+    const std::string gold = icon.PictureKey();
+    ASSERT_FALSE(gold.empty());
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"XP", [&] { tag.Show(5, "XP"); }},
+        {"", [&] { tag.Show(5, ""); }},
+        {"missing picture", [&] { EXPECT_FALSE(SetSpriteAddressable(icon, "Nowhere/Nothing", &tag.GetNode())); }},
+    };
+    for (const auto& [what, show] : cases) {
+        show();
+        EXPECT_EQ(icon.PictureKey(), gold) << what;
+    }
+    EXPECT_EQ(tag.Current, "");
+    EXPECT_FALSE(tag.GetNode().IsActive());
+}
+
 TEST(ItemPicturesTest, GemsAndBooksMapBothWays) {
     int gems = 0, books = 0;
     for (const BasicCurrency item : EnumValues<BasicCurrency>()) {
@@ -284,6 +305,13 @@ TEST_F(ViewersTest, AComparisonCountsSetPiecesAndKeepsItsTierLock) {
     EXPECT_EQ(Texts("#Secondary/RandomStats").size(), 8u);
     EXPECT_FALSE(IsVisible("#RandomStats/Up"));
     EXPECT_TRUE(Text("#Main/SpecialTitle").ends_with("(2/5)"));
+    for (const auto& [label, alpha] : {std::pair{"#Main/SetBonusTitle", 1.0f},
+                                       {"#Main/SetStat/Number", 1.0f},
+                                       {"#Secondary/SetBonusTitle", 50 / 255.0f},
+                                       {"#Secondary/SetStat/Title", 50 / 255.0f},
+                                       {"#Main/SpecialDesc", 50 / 255.0f}}) {
+        EXPECT_FLOAT_EQ(Find(label).Get<Label>().GetColor().A, alpha) << label;
+    }
 
     Tap("#Secondary/LockButton");
     Home().SetLoadingScreen(false);

@@ -6,8 +6,11 @@ namespace game {
 
 bool SetSpriteAddressable(Image& image, const std::string& key, Node* shownWithIt) {
     const bool exists = World::Get<Pictures>().Has(key);
-    if (!exists) LogWarning("There is no picture \"{}\"", key);
-    image.SetPicture(exists ? key : "");
+    if (exists) {
+        image.SetPicture(key);
+    } else {
+        LogWarning("There is no picture \"{}\"", key);
+    }
     if (shownWithIt) shownWithIt->SetActive(exists);
     return exists;
 }

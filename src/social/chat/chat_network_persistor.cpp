@@ -69,7 +69,9 @@ void ChatNetworkPersistor::FollowGuild() {
     if (!_isConnected || guildId == _guildId) return;
     _guildId = guildId;
     if (Guild.Id != 0) DisconnectFromChannel(ChannelType::Guild, Guild.Id);
-    Guild = {};
+    // What was said stays readable; only the channel and who is in it change.
+    Guild.Id = 0;
+    Guild.Occupants = {};
     if (!guildId.empty()) ConnectToChannel(ChannelType::Guild, 0);
 }
 

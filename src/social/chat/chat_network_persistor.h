@@ -33,7 +33,8 @@ public:
 
     void ConnectToChannel(ChannelType type, int64_t channelId) const;
     void DisconnectFromChannel(ChannelType type, int64_t channelId) const;
-    /// Leaves the channel of a guild that is no longer the player's, and asks for that of the present one.
+    /// Leaves the channel of a guild that is no longer the player's, and asks for that of the present one. The lines
+    /// said in the old one stay in the history.
     void FollowGuild();
     /// The same, but asks again if the server has not named the channel yet.
     void EnsureGuildChannel();

@@ -29,12 +29,20 @@ void ShowLastOnline(Label& label, DateTime lastActive) {
     LastLogin(label, DateTime::Now() - time);
 }
 
-RichText SocialObject::GetName(const std::string& name, const std::string& guild) {
-    return Trim(guild).empty() ? Rich("{}", name) : Rich("<color=#C7AB93FF>{}</color>\n{}", guild, name);
+void SocialObject::ShowName(const std::string& name, const std::string& guild) const {
+    const bool hasGuild = !Trim(guild).empty();
+    GuildName->SetText(guild);
+    GuildName->SetActive(hasGuild);
+    const int lines = hasGuild ? 1 : 2;
+    if (LabelStyle look = PlayerName->GetLabelStyle(); look.MaxLines != lines) {
+        look.MaxLines = lines;
+        PlayerName->SetLabelStyle(look);
+    }
+    PlayerName->SetText(name);
 }
 
 void SocialObject::ShowPlayer(const PlayerSummary& player) const {
-    PlayerName->SetRichText(GetName(player.PlayerName, player.GuildName));
+    ShowName(player.PlayerName, player.GuildName);
     PlayerLevel->SetText(Translate::Format("Lvl.{0}", player.Level));
     HeroResourceHolder::GetProfileFromId(player.MainHero, *PlayerImg, false, player.MainHeroCostume);
 }

@@ -25,15 +25,15 @@ public:
     /// Shows the row's place in a ranking, from 1.
     void SetPlace(int place) const;
 
-    static RichText GetName(const std::string& name, const std::string& guild);
-
     Handle<Image> PlayerImg;
-    Handle<Label> PlayerName, PlayerLevel, LastLogin, Place;
-    WIRED(PlayerImg, PlayerName, PlayerLevel, LastLogin, Place)
+    Handle<Label> GuildName, PlayerName, PlayerLevel, LastLogin, Place;
+    WIRED(PlayerImg, GuildName, PlayerName, PlayerLevel, LastLogin, Place)
 
     Action OnClick;
 
 private:
+    /// The guild, if any, on a line above the name, and cut short before the name is.
+    void ShowName(const std::string& name, const std::string& guild) const;
     void ShowPlayer(const PlayerSummary& player) const;
     void OnPointerClick(const Press&) override;
 };

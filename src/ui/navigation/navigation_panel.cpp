@@ -27,7 +27,10 @@ void NavigationPanel::Show(MainScreenManager& manager) {
     leadsTo(*SocialBtn, shell.SocialBtn);
     leadsTo(*LeaderboardBtn, shell.LeaderboardBtn);
 
-    GuildBtn->SetUnlockedClick([&shell] { shell.GuildButton->Element().OnClick(); });
+    GuildBtn->SetUnlockedClick([this, &shell] {
+        shell.GuildButton->Element().OnClick();
+        Close();
+    });
     GuildBtn->SetLockClick([&manager] {
         manager.NotificationPanel->Show(manager, Translate::String("NOTIFICATION"),
                                         Translate::String("Guild unlocks at level 15"));

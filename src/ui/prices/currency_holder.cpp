@@ -38,8 +38,11 @@ bool ShowKeyCost(std::string_view levelId, const Player& player, CurrencyHolder&
 }  // namespace
 
 void CurrencyHolder::Show(int32_t cost, std::string_view code, bool enabled, int32_t total) {
-    Icon->SetPicture(CurrencyPicture(code));
-    if (Icon->PictureKey().empty() && !code.empty()) LogWarning("There is no currency \"{}\"", code);
+    if (const std::string picture = CurrencyPicture(code); !picture.empty()) {
+        Icon->SetPicture(picture);
+    } else if (!code.empty()) {
+        LogWarning("There is no currency \"{}\"", code);
+    }
     Current = code;
     ShowAmount(cost, enabled, total);
 }

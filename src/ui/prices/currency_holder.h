@@ -10,7 +10,7 @@ public:
     static constexpr int32_t NoTotal = -1;
 
     /// `code` is one of GC DC ST HT BT PT HUNT WBKEY VOID VOIDPACK AK WB. With a `total`, the tag reads "cost/total"
-    /// and is disabled when that is less than the cost.
+    /// and is disabled when that is less than the cost. Another code keeps the icon as it was.
     void Show(int32_t cost, std::string_view code, bool enabled = true, int32_t total = NoTotal);
     void Show(int32_t cost, BasicCurrency item, bool enabled = true, int32_t total = NoTotal);
     /// Keeps the currency.

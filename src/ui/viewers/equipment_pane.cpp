@@ -18,8 +18,8 @@ constexpr int32_t SpecialSetPieces = 5;
 
 constexpr Color ActiveText = Color::Bytes(178, 178, 178);
 constexpr Color ActiveGoldText = Color::Bytes(199, 171, 147);
-/// Dim enough to tell from an active bonus, and still readable on the dark pane.
-constexpr float InactiveAlpha = 0.62f;
+/// A bonus that the hero does not have yet is barely there.
+constexpr float InactiveAlpha = 50 / 255.0f;
 constexpr float BackgroundAlpha = 60 / 255.0f;
 
 Color Dimmed(Color color, bool isActive) {
