@@ -1,6 +1,5 @@
 #include "core/home/main_screen_manager.h"
 
-#include "battle/units/hero_spawner.h"
 #include "core/audio/audio_manager.h"
 #include "core/home/intro_camera_callback_listener.h"
 #include "core/net/network_persistor.h"
@@ -13,6 +12,7 @@
 #include "model/messages/lobby_messages.h"
 #include "screens/campaign/quests/quest_panel_object.h"
 #include "ui/cards/show_card_pack_panel.h"
+#include "ui/heroes/hero_spawner.h"
 #include "ui/player_popup/player_viewer_popup.h"
 #include "ui/shell/ui_container.h"
 #include "ui/viewers/upgrade_equipment_notification_panel.h"

@@ -6,10 +6,10 @@
 #include "core/scenes/scene_loader.h"
 #include "core/state/globals.h"
 #include "core/translation/translate.h"
-#include "screens/campaign/dialogue/dialog_animator.h"
 #include "screens/campaign/login_rewards/login_reward_panels.h"
-#include "screens/campaign/tutorial/tutorial_manager.h"
 #include "screens/heroes/decks/decks_panel.h"
+#include "story/dialogue/dialog_animator.h"
+#include "story/tutorial/tutorial_manager.h"
 #include "ui/name_entry/name_selection_panel.h"
 #include "ui/shell/ui_container.h"
 

@@ -1,4 +1,4 @@
-#include "battle/units/hero_spawner.h"
+#include "ui/heroes/hero_spawner.h"
 
 #include "battle/units/base_hero.h"
 #include "ui/heroes/hero_resource_holder.h"
