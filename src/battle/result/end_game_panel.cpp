@@ -89,7 +89,7 @@ void EndGamePanel::Show(const GameEndModel& model, GameManager& manager) {
 
     HeroHolder->DestroyChildren();
     Experience->SetActive(false);
-    if (AutoRepeatBattlePanel::IsEnabled()) {
+    if (Globals::Get().AutoRepeatBattle) {
         manager.AutoRepeatBattlePanel->MoveToTop();
         Invoke(secondsBeforeRepeat, [this] { ShowRewards(); });
     }
