@@ -10,24 +10,9 @@
 #include "core/translation/translate.h"
 #include "engine/render3d/world_renderer.h"
 #include "model/messages/lobby_messages.h"
-#include "screens/campaign/quests/quest_panel_object.h"
-#include "ui/cards/show_card_pack_panel.h"
-#include "ui/heroes/hero_spawner.h"
-#include "ui/player_popup/player_viewer_popup.h"
 #include "ui/shell/ui_container.h"
-#include "ui/viewers/upgrade_equipment_notification_panel.h"
 
 namespace game {
-
-void MainScreenManager::WireFields(Wirer& wirer) {
-    WIRE(UiContainer, LoadingScreen, NotificationPanel, LevelNotificationPanel, IntroCameraCallbackListener);
-    WIRE(PanelScreenFadeOut, SeasonalEventBackground, ModelHolder, ShopKeeperHolder);
-    WIRE(HeroPlaces);
-    WIRE(QuestObjectPool);
-    WIRE(PlayerViewerPopup);
-    WIRE(ShowCardPackPanel, CardFullTemplate, HeroProfileTemplate);
-    WIRE(UpgradeEquipmentNotificationPanel);
-}
 
 void MainScreenManager::OnStart() {
     AudioManager->Load("MainScene");
