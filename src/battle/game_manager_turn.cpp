@@ -15,7 +15,7 @@
 #include "core/translation/translate.h"
 #include "model/messages/battle_messages.h"
 #include "model/rules/helpers.h"
-#include "screens/campaign/tutorial/tutorial_manager.h"
+#include "story/tutorial/tutorial_manager.h"
 #include "ui/pools/card_full_pool.h"
 #include "ui/touch/btn_toggle.h"
 

@@ -1,7 +1,7 @@
 #include "model/values/strong_random.h"
-#include "screens/campaign/tutorial/tutorial_bubble.h"
-#include "screens/campaign/tutorial/tutorial_manager.h"
 #include "standin/tables/tables.h"
+#include "story/tutorial/tutorial_bubble.h"
+#include "story/tutorial/tutorial_manager.h"
 #include "tests/fixtures/journey_test.h"
 #include "tools/driver/sightings.h"
 

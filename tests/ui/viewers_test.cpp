@@ -363,14 +363,14 @@ TEST_F(ViewersInBattleTest, AGainedItemCanBeLocked) {
 TEST_F(ViewersInBattleTest, TheStatSheetRemembersAUnitWhoseStatsComeLater) {
     GameManager& manager = OpenBattle();
     StatPanelHelper& sheet = *Show("<Box><StatPanel/></Box>").FindInChildren<StatPanelHelper>();
-    sheet.Show(manager, 77);
-    sheet.Show(manager);
+    sheet.Show(manager.HeroStats, 77);
+    sheet.Show(manager.HeroStats);
     EXPECT_FALSE(sheet.IsActive());
 
     const auto stats = Make<CharacterStatModel>();
     stats->Health = 1255;
     manager.HeroStats = {Make<SimpleHeroStats>(SimpleHeroStats{77, stats, stats})};
-    sheet.Show(manager);
+    sheet.Show(manager.HeroStats);
     EXPECT_TRUE(sheet.IsActive());
     EXPECT_EQ(sheet.HealthStat->Text(), "1,255");
 }

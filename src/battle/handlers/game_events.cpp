@@ -11,7 +11,7 @@
 #include "core/state/globals.h"
 #include "core/state/prefs.h"
 #include "model/records/simple_player.h"
-#include "screens/campaign/dialogue/battle_story.h"
+#include "story/dialogue/battle_story.h"
 
 namespace game {
 namespace {

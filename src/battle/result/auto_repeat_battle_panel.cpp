@@ -7,16 +7,6 @@
 
 namespace game {
 
-bool AutoRepeatBattlePanel::IsEnabled() {
-    return Globals::Get().AutoRepeatBattle;
-}
-
-void AutoRepeatBattlePanel::EndRun() {
-    Globals::Get().AutoRepeatBattle = false;
-    Prefs::AutoBattleCount.Set(0);
-    Prefs::AutoBattle.Set(0);
-}
-
 void AutoRepeatBattlePanel::Show() {
     SetActive(true);
     _count = Prefs::AutoBattleCount.Get();
@@ -25,7 +15,7 @@ void AutoRepeatBattlePanel::Show() {
 }
 
 void AutoRepeatBattlePanel::TriggerRepeat() {
-    if (!IsEnabled() || std::exchange(_startRepeat, true)) return;
+    if (!Globals::Get().AutoRepeatBattle || std::exchange(_startRepeat, true)) return;
     if (_count >= BattlesInARun - 1) return EndAutoRepeat();
     Prefs::AutoBattleCount.Set(++_count);
     StartRoutine(CountDown());
@@ -44,7 +34,7 @@ Routine AutoRepeatBattlePanel::CountDown() {
 }
 
 void AutoRepeatBattlePanel::EndAutoRepeat() {
-    EndRun();
+    Globals::Get().EndAutoRepeatRun();
     _count = 0;
     // Hiding it cancels the countdown.
     SetActive(false);

@@ -9,10 +9,6 @@ class AutoRepeatBattlePanel : public Component {
 public:
     static constexpr int BattlesInARun = 20;
 
-    static bool IsEnabled();
-    /// Forgets the run and switches auto-play off; for when the battle scene is being left.
-    static void EndRun();
-
     void Show();
     /// Does nothing unless a run is on, or if the countdown has already begun.
     void TriggerRepeat();

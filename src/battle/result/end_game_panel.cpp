@@ -16,7 +16,7 @@
 #include "model/messages/battle_messages.h"
 #include "model/messages/collection_messages.h"
 #include "model/records/experience_report.h"
-#include "screens/campaign/tutorial/tutorial_manager.h"
+#include "story/tutorial/tutorial_manager.h"
 #include "ui/prices/currency_holder.h"
 #include "ui/rewards/reward_holder.h"
 
@@ -89,7 +89,7 @@ void EndGamePanel::Show(const GameEndModel& model, GameManager& manager) {
 
     HeroHolder->DestroyChildren();
     Experience->SetActive(false);
-    if (AutoRepeatBattlePanel::IsEnabled()) {
+    if (Globals::Get().AutoRepeatBattle) {
         manager.AutoRepeatBattlePanel->MoveToTop();
         Invoke(secondsBeforeRepeat, [this] { ShowRewards(); });
     }

@@ -96,6 +96,10 @@ void BaseHero::SetModel() {
     TapArea->GetNode().LocalScale = {Model->Girth(), 1, Model->Girth()};
 }
 
+void BaseHero::SetMainScreenIdleClick() {
+    Model->SetMainScreenIdleClick();
+}
+
 void BaseHero::CasualAnimation(int pose) {
     SetModel();
     Model->CasualPosition();

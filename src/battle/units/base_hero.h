@@ -2,6 +2,7 @@
 
 #include "battle/models/hero_model.h"
 #include "model/messages/message_enums.h"
+#include "ui/heroes/hero_figure.h"
 
 namespace engine {
 class Collider;
@@ -24,7 +25,7 @@ class HeroPoolingResources;
 ///
 /// It decides nothing. Its presentations play one after another, and each holds the battle's animation lock from the
 /// moment it is asked for until it ends, is cancelled or dies with the unit.
-class BaseHero : public Component {
+class BaseHero : public HeroFigure {
 public:
     /// Makes a fresh copy of a template a battle unit.
     void SetFromHeroModel(const Shared<Hero>& hero, GameManager& manager);
@@ -34,12 +35,17 @@ public:
     void SetOrientation(model::Team team);
     /// Shows the model in `Costume`.
     virtual void SetModel();
-    void CasualAnimation(int pose);
+    void ShowCostume(int32_t costume) override {
+        Costume = costume;
+        SetModel();
+    }
+    void CasualAnimation(int pose) override;
+    void SetMainScreenIdleClick() override;
     /// Shows the first model, without its particles.
     void SetHeroForDialog();
     /// Needs a `HeroParticleManager`.
     void ShowShadowHero(bool distort);
-    void CheckEquipmentForSpecialSetBonus(const Hero& hero);
+    void CheckEquipmentForSpecialSetBonus(const Hero& hero) override;
     void SetSpecialSetBonusParticle(EquipStat stat);
 
     void MoveTo(FloorBlock& block);

@@ -3,11 +3,11 @@
 #include "battle/field/terrain_builder.h"
 #include "battle/models/hero_models.h"
 #include "battle/units/cain_abel_hero.h"
-#include "battle/units/hero_spawner.h"
 #include "battle/units/unit_pools.h"
 #include "core/registrar.h"
 #include "engine/render3d/mesh/shape.h"
 #include "engine/render3d/view/collider.h"
+#include "ui/heroes/hero_spawner.h"
 
 namespace game {
 

@@ -75,7 +75,7 @@ void HeroViewerComplex::Refresh(const BaseHero& unit, GameManager& manager) {
 }
 
 void HeroViewerComplex::Refresh(GameManager& manager) {
-    if (IsActive()) StatPanel->Show(manager, _heroId);
+    if (IsActive()) StatPanel->Show(manager.HeroStats, _heroId);
 }
 
 void InBattleHeroViewerSimple::Show(float hpPercent) {
@@ -98,7 +98,7 @@ void InBattleHeroViewerSimple::Show(const BaseHero* unit, GameManager& manager) 
     ShowCardIcons(*CardHolder, *unit, manager);
     ShowStatusIcons(*StatusHolder, manager.CardBasicTemplate, *unit, manager);
     AttackTypeIndicator->ShowMagic(unit->IsMagicAttack);
-    if (StatViewer().IsActive()) StatViewer().Show(manager, _heroId);
+    if (StatViewer().IsActive()) StatViewer().Show(manager.HeroStats, _heroId);
 }
 
 void InBattleHeroViewerSimple::Refresh(GameManager& manager) {
@@ -107,7 +107,7 @@ void InBattleHeroViewerSimple::Refresh(GameManager& manager) {
 
 void InBattleHeroViewerSimple::OnPointerClick(const Press&) {
     if (!IsShown) return;
-    StatViewer().IsActive() ? StatViewer().Hide() : StatViewer().Show(*_battle, _heroId);
+    StatViewer().IsActive() ? StatViewer().Hide() : StatViewer().Show(_battle->HeroStats, _heroId);
 }
 
 StatPanelHelper& InBattleHeroViewerSimple::StatViewer() const {

@@ -9,7 +9,7 @@
 #include "battle/viewers/hero_viewers.h"
 #include "engine/render3d/view/collider.h"
 #include "model/messages/battle_messages.h"
-#include "screens/campaign/tutorial/tutorial_manager.h"
+#include "story/tutorial/tutorial_manager.h"
 #include "ui/cards/card_full.h"
 #include "ui/heroes/hero_profile.h"
 

@@ -1,7 +1,7 @@
-#include "battle/units/hero_spawner.h"
 #include "core/helpers/rules.h"
 #include "core/home/main_screen_manager.h"
 #include "model/records/deck.h"
+#include "ui/heroes/hero_spawner.h"
 
 namespace game {
 namespace {

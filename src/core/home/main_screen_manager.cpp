@@ -1,6 +1,5 @@
 #include "core/home/main_screen_manager.h"
 
-#include "battle/units/hero_spawner.h"
 #include "core/audio/audio_manager.h"
 #include "core/home/intro_camera_callback_listener.h"
 #include "core/net/network_persistor.h"
@@ -11,23 +10,9 @@
 #include "core/translation/translate.h"
 #include "engine/render3d/world_renderer.h"
 #include "model/messages/lobby_messages.h"
-#include "screens/campaign/quests/quest_panel_object.h"
-#include "ui/cards/show_card_pack_panel.h"
-#include "ui/player_popup/player_viewer_popup.h"
 #include "ui/shell/ui_container.h"
-#include "ui/viewers/upgrade_equipment_notification_panel.h"
 
 namespace game {
-
-void MainScreenManager::WireFields(Wirer& wirer) {
-    WIRE(UiContainer, LoadingScreen, NotificationPanel, LevelNotificationPanel, IntroCameraCallbackListener);
-    WIRE(PanelScreenFadeOut, SeasonalEventBackground, ModelHolder, ShopKeeperHolder);
-    WIRE(HeroPlaces);
-    WIRE(QuestObjectPool);
-    WIRE(PlayerViewerPopup);
-    WIRE(ShowCardPackPanel, CardFullTemplate, HeroProfileTemplate);
-    WIRE(UpgradeEquipmentNotificationPanel);
-}
 
 void MainScreenManager::OnStart() {
     AudioManager->Load("MainScene");

@@ -75,6 +75,12 @@ public:
     std::function<void(MainScreenManager&)> ResumePlayerProcessCallbackNewManager;
     /// Run when the server confirms the deck for a battle.
     Action StartBattleCallback;
+    /// Raised by each account load once the client's copy is replaced; the shell, the panels and the chat follow it.
+    Event<> AccountChanged;
+    /// Raised when the server has made the game of a battle, just before the home scene is left.
+    Event<> LeavingForBattle;
+    /// Whether a panel, a dialogue or a tutorial is greeting the player, which the level notice waits for.
+    std::function<bool()> IsGreeting = [] { return false; };
 
     // The last lists received.
     List<Shared<Social>> SocialList;
@@ -84,6 +90,7 @@ public:
     int32_t CardPackBannerType = 0;
     List<int32_t> CardPackBannerHeroes;
     String CardPackBannerIcon;
+    bool SeasonalEventActive = false;
 
 private:
     void OnStart() override;

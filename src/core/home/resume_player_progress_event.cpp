@@ -6,31 +6,9 @@
 #include "core/state/globals.h"
 #include "core/state/resource_consts.h"
 #include "core/translation/translate.h"
-#include "model/records/quest.h"
-#include "screens/campaign/quests/new_player_mission_panel.h"
-#include "screens/campaign/quests/quest_panel_object.h"
-#include "screens/heroes/gems/skill_tree_panel.h"
-#include "screens/heroes/inn/hero_inn_panel.h"
-#include "screens/heroes/inventory/inventory_panel.h"
-#include "screens/heroes/roster/heroes_panel.h"
-#include "screens/store/store_panel.h"
-#include "social/chat/chat_manager.h"
-#include "ui/cards/show_card_pack_panel.h"
-#include "ui/shell/shell_widgets.h"
-#include "ui/shell/ui_container.h"
 
 namespace game {
 namespace {
-
-void ShowBadges(const Player& player, UiContainer& shell) {
-    if (player.MailList.Any([](const Shared<Quest>& mail) { return mail && !mail->Claimed; })) {
-        GetNotificationButton(*shell.MailBtn).ShowNotification();
-    }
-    if (player.HeroTicket > 0 || player.PremiumCardPackTicket > 0) {
-        GetNotificationButton(*shell.CardStoreBtn).ShowNotification();
-    }
-    GetNotificationButton(*shell.NewPlayerMissionButton).SetNotification(player.MissionCollection.Any(AwaitsClaim));
-}
 
 void HandleStaticData(MainScreenManager& manager) {
     const ResourceConsts& tables = ResourceConsts::Get();
@@ -44,12 +22,6 @@ void HandleStaticData(MainScreenManager& manager) {
             Translate::String("Uh -oh! There seems to be an issue with the data that was just received. \nError Type:");
         manager.AnnouncementPanel->ShowReconnect(apology + " " + Translate::String(type), true);
     }
-}
-
-void ShowSeasonalEvent(bool isActive, MainScreenManager& manager) {
-    manager.SeasonalEventBackground->SetActive(isActive);
-    manager.UiContainer->SeasonalEventButton->SetActive(isActive);
-    manager.UiContainer->StorePanel->PageButton("Event").SetActive(isActive);
 }
 
 void RunOneShotCallbacks(MainScreenManager& manager) {
@@ -72,23 +44,16 @@ void ResumePlayerProgressEvent::OnHome(const Model& account, const Sender& peer,
     manager.SetLoadingScreen(false);
     const Player& player = *account.Player;
     manager.SetPlayer(account.Player);
-    ShowBadges(player, *manager.UiContainer);
     HandleStaticData(manager);
     manager.PlayerName = player.PlayerName;
     Globals::Get().SetPlayer(player);
-    manager.ChatPersistor->UpdatePlayerState(player, PlayerStatus::Idle, 0);
-    manager.ChatPersistor->NetworkPersistor->FollowGuild();
     manager.CardPackBannerHeroes = account.BannerHeroes;
     manager.CardPackBannerIcon = account.BannerIcon;
     manager.CardPackBannerType = account.BannerType;
-    ShowSeasonalEvent(account.SeasonalEventActive, manager);
-    if (manager.ShowCardPackPanel->IsActive()) manager.ShowCardPackPanel->Manager = manager;
-    manager.UiContainer->SkillTreePanel->Refresh();
-    manager.UiContainer->InventoryPanel->Refresh(manager);
+    manager.SeasonalEventActive = account.SeasonalEventActive;
+    manager.SeasonalEventBackground->SetActive(account.SeasonalEventActive);
+    manager.AccountChanged();
     RunOneShotCallbacks(manager);
-    if (auto& missions = *manager.UiContainer->NewPlayerMissionPanel; missions.IsEnabled()) missions.Show(manager);
-    manager.UiContainer->HeroesPanel->Refresh(manager);
-    HeroInnPanel::CheckForHeroInnNotifications(manager);
 
     const Action checkEvents = [events = player.EventList, &manager, peer] { CheckEventList(events, manager, peer); };
     IntroCameraCallbackListener& camera = *manager.IntroCameraCallbackListener;

@@ -6,12 +6,6 @@
 #include "core/scenes/scene_loader.h"
 #include "core/state/globals.h"
 #include "core/translation/translate.h"
-#include "screens/campaign/dialogue/dialog_animator.h"
-#include "screens/campaign/login_rewards/login_reward_panels.h"
-#include "screens/campaign/tutorial/tutorial_manager.h"
-#include "screens/heroes/decks/decks_panel.h"
-#include "ui/name_entry/name_selection_panel.h"
-#include "ui/shell/ui_container.h"
 
 namespace game {
 namespace {
@@ -20,11 +14,7 @@ namespace {
 Routine AnnounceLevel(Handle<MainScreenManager> home) {
     // The messages queued behind this one, and the tutorial chain, run later in this frame.
     co_await NextFrame();
-    co_await Until([&] {
-        const UiContainer& ui = *home->UiContainer;
-        return !ui.DailyLoginPanel->IsActive() && !ui.NewPlayerLoginPanel->IsActive() &&
-               !ui.NameSelectionPanel->IsActive() && !home->DialogAnimator->IsActive() && !home->TutorialManager->IsOn;
-    });
+    co_await Until([&] { return !home->IsGreeting(); });
     home->LevelNotificationPanel->PanelBase::Show();
 }
 
@@ -40,8 +30,7 @@ void ConnectionStateEvent::Answer(const Model& state, const Sender& peer) {
 }
 
 void CreateGameEvent::OnHome(const Model& game, const Sender&, MainScreenManager& manager) {
-    // A player who is ready may edit a deck while the others are awaited.
-    manager.UiContainer->DecksPanel->SaveEdits();
+    manager.LeavingForBattle();
     Globals::Get().GameModel = Make<CreateGameModel>(game);
     SceneLoader::LoadEndpoint(SceneEndpoint::Battle);
 }

@@ -3,8 +3,6 @@
 #include "core/audio/audio_manager.h"
 #include "core/home/main_screen_manager.h"
 #include "core/translation/translate.h"
-#include "ui/shell/shell_widgets.h"
-#include "ui/shell/ui_container.h"
 
 namespace game {
 
@@ -15,15 +13,12 @@ void PanelBase::WireFields(Wirer& wirer) {
 void PanelBase::Show() {
     GetNode().SetAsLastSibling();
     if (Header) {
-        Header->Show(_manager.Get());
+        Header->Attach(*this, _manager.Get());
         const auto wire = [this](const Handle<Button>& button, void (PanelBase::*action)()) {
             if (button) button->SetAction(*this, [this, action] { (this->*action)(); });
         };
         wire(Header->ExitBtn, &PanelBase::Close);
         wire(Header->HelpBtn, &PanelBase::OnHelp);
-        wire(Header->MailBtn, &PanelBase::OnMail);
-        wire(Header->InventoryBtn, &PanelBase::OnInventory);
-        wire(Header->NavigationBtn, &PanelBase::OnNavigation);
     }
     SetActive(true);
 }
@@ -38,18 +33,6 @@ void PanelBase::Close() {
     // A close step that fails must not leave the player shut inside the panel.
     Guarded("closing a panel", [this] { OnClose(); });
     SetActive(false);
-}
-
-void PanelBase::OnMail() {
-    if (_manager) _manager->UiContainer->MailBtn->Click();
-}
-
-void PanelBase::OnInventory() {
-    if (_manager) _manager->UiContainer->InventoryBtn->Click();
-}
-
-void PanelBase::OnNavigation() {
-    if (_manager) _manager->UiContainer->NavigatorBtn->Click();
 }
 
 void LoadingScreen::Show(float seconds, Action onTimeout) {

@@ -5,7 +5,16 @@
 namespace game {
 
 class MainScreenManager;
-class PanelHeader;
+
+/// A panel's header bar. The panel wires the two buttons that act on itself; the bar gives the others, which lead out
+/// of the panel into the home screen, their actions.
+class PanelHeaderBase : public Component {
+public:
+    /// Wires the buttons that lead out; with no manager, outside the home scene, they do nothing.
+    virtual void Attach(const Component& panel, MainScreenManager* manager) = 0;
+
+    OptionalHandle<Button> ExitBtn, HelpBtn;
+};
 
 /// A screen that is shown on top of its siblings and hidden when closed. A panel that declares a `Show` of its own
 /// calls one of these from it.
@@ -18,7 +27,7 @@ public:
     /// Plays the back sound, runs `OnClose` and deactivates it.
     void Close();
 
-    OptionalHandle<PanelHeader> Header;
+    OptionalHandle<PanelHeaderBase> Header;
     void WireFields(Wirer& wirer);
 
     bool EnableFramerateOverride = false;
@@ -29,11 +38,6 @@ protected:
 
     /// Unset in the battle scene, and until a show gives one.
     Handle<MainScreenManager> _manager;
-
-private:
-    void OnMail();
-    void OnInventory();
-    void OnNavigation();
 };
 
 /// Covers the screen while a request is on its way.

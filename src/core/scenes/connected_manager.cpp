@@ -8,28 +8,8 @@
 #include "engine/platform/window.h"
 #include "engine/render3d/world_renderer.h"
 #include "model/messages/session_messages.h"
-#include "screens/campaign/dialogue/dialog_animator.h"
-#include "screens/campaign/quests/quest_notification.h"
-#include "screens/campaign/tutorial/tutorial_manager.h"
-#include "social/chat/chat_manager.h"
-#include "ui/equipment/equipment_profile.h"
-#include "ui/help/help_panel.h"
-#include "ui/pools/card_full_pool.h"
-#include "ui/viewers/basic_item_viewer.h"
-#include "ui/viewers/equipment_viewer_panel.h"
 
 namespace game {
-
-void ConnectedManager::WireFields(Wirer& wirer) {
-    WIRE(MainCanvas);
-    WIRE(ChatPersistor);
-    WIRE(HelpPanel);
-    WIRE(QuestNotificationPane);
-    WIRE(DialogAnimator, TutorialManager);
-    WIRE(CardFullPool);
-    WIRE(EquipmentViewerPanel, BasicItemViewerPanel);
-    WIRE(EquipmentProfileTemplate);
-}
 
 void ConnectedManager::OnCreate() {
     World::Get<WorldRenderer>().PostProcessing = Prefs::PostProcessing.Get();

@@ -3,18 +3,8 @@
 #include "core/audio/audio_manager.h"
 #include "core/panels/announcement_panel.h"
 #include "core/state/resource_consts.h"
-#include "ui/heroes/hero_resource_holder.h"
-#include "ui/rewards/reward_pools.h"
-#include "ui/settings/settings_panel.h"
 
 namespace game {
-
-void IManager::WireFields(Wirer& wirer) {
-    WIRE(AudioManager, AnnouncementPanel);
-    WIRE(SettingsPanel);
-    WIRE(HeroResources);
-    WIRE(BorderImageRewardPool, CurrencyRewardPool);
-}
 
 const List<Shared<Equipment>>& IManager::EquipmentDb() {
     return ResourceConsts::Get().EquipList;

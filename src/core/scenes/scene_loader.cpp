@@ -1,7 +1,7 @@
 #include "core/scenes/scene_loader.h"
 
-#include "battle/result/auto_repeat_battle_panel.h"
 #include "core/net/network_persistor.h"
+#include "core/state/globals.h"
 #include "core/translation/translate.h"
 #include "engine/platform/memory.h"
 #include "engine/render/atlas.h"
@@ -47,7 +47,7 @@ void SceneLoader::LoadEndpoint(SceneEndpoint endpoint) {
     World::Current().TimeScale = 1;
     if (auto* persistor = FindInWorld<game::NetworkPersistor>()) persistor->DestroyNode();
     const bool leavesBattle = endpoint == SceneEndpoint::Main || endpoint == SceneEndpoint::Start;
-    if (leavesBattle && AutoRepeatBattlePanel::IsEnabled()) AutoRepeatBattlePanel::EndRun();
+    if (leavesBattle && Globals::Get().AutoRepeatBattle) Globals::Get().EndAutoRepeatRun();
     auto& scenes = World::Get<Scenes>();
     switch (endpoint) {
         case SceneEndpoint::Start: scenes.Load(StartSceneIndex); break;

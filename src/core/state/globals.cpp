@@ -24,6 +24,12 @@ void Globals::SetPlayer(const Player& player) {
     GuildId = player.GuildId;
 }
 
+void Globals::EndAutoRepeatRun() {
+    AutoRepeatBattle = false;
+    Prefs::AutoBattleCount.Set(0);
+    Prefs::AutoBattle.Set(0);
+}
+
 void Globals::LogOut() {
     Token = nullptr;
     GameModel = nullptr;

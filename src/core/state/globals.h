@@ -51,7 +51,10 @@ struct Globals : Service {
     Shared<CreateGameModel> GameModel;
     /// The co-op lobby that the home scene rejoins.
     Shared<MultiplayerLobbyModel> MultiplayerModel;
+    /// Whether a run of battles that repeat themselves is on.
     bool AutoRepeatBattle = false;
+    /// Forgets the auto-repeat run, with its count, and switches auto-play off.
+    void EndAutoRepeatRun();
     String LoginKey;
     /// A secret: never log it.
     String Token;

@@ -1,7 +1,6 @@
 #include "ui/cards/show_card_pack_panel.h"
 
 #include "core/home/main_screen_manager.h"
-#include "screens/store/store_panel.h"
 #include "ui/equipment/equipment_profile.h"
 #include "ui/lists/fit_to_cell.h"
 #include "ui/pools/card_full_pool.h"
@@ -78,7 +77,7 @@ Routine ShowCardPackPanel::CardPurchasePresentation(std::vector<Handle<CardFull>
 
 void ShowCardPackPanel::OnClose() {
     if (_manager) _manager->CardFullPool->Reclaim(CardHolder->GetNode());
-    if (Manager && Manager->UiContainer->StorePanel->IsActive()) Manager->UiContainer->StorePanel->Show(*Manager);
+    if (Manager) Outdated();
 }
 
 }  // namespace game

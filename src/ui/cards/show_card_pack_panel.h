@@ -18,8 +18,10 @@ public:
     Handle<Box> CardHolder;
     WIRED(CardHolder)
 
-    /// Set once the player's state has arrived while the panel was open; from then on closing redraws an open store.
+    /// Set once the player's state has arrived while the panel was open; from then on closing raises `Outdated`.
     Handle<MainScreenManager> Manager;
+    /// For the screens behind the panel, which redraw themselves with the newer state.
+    Event<> Outdated;
 
 private:
     void OnPointerClick(const Press&) override { Close(); }

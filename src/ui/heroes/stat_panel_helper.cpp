@@ -1,6 +1,5 @@
 #include "ui/heroes/stat_panel_helper.h"
 
-#include "battle/game_manager.h"
 #include "core/helpers/text.h"
 #include "core/translation/translate.h"
 
@@ -28,18 +27,18 @@ void StatPanelHelper::Show(const SimpleHeroStats& stats) {
     ShowStats(*stats.PostStats, *stats.Stats);
 }
 
-void StatPanelHelper::Show(GameManager& gameManager, int32_t elementId) {
+void StatPanelHelper::Show(const List<Shared<SimpleHeroStats>>& battleStats, int32_t elementId) {
     _hero = elementId;
-    ShowRememberedUnit(gameManager);
+    ShowRememberedUnit(battleStats);
 }
 
-void StatPanelHelper::Show(GameManager& gameManager) {
-    if (!ShowRememberedUnit(gameManager)) Hide();
+void StatPanelHelper::Show(const List<Shared<SimpleHeroStats>>& battleStats) {
+    if (!ShowRememberedUnit(battleStats)) Hide();
 }
 
-bool StatPanelHelper::ShowRememberedUnit(GameManager& gameManager) {
+bool StatPanelHelper::ShowRememberedUnit(const List<Shared<SimpleHeroStats>>& battleStats) {
     const Shared<SimpleHeroStats> stats =
-        gameManager.HeroStats.Find([this](const auto& unit) { return unit && unit->ElementId == _hero; });
+        battleStats.Find([this](const auto& unit) { return unit && unit->ElementId == _hero; });
     if (stats) Show(*stats);
     return static_cast<bool>(stats);
 }

@@ -4,8 +4,6 @@
 
 namespace game {
 
-class GameManager;
-
 /// A hero's stat sheet: ten values, each with its base and what is added to that.
 class StatPanelHelper : public Component {
 public:
@@ -13,10 +11,10 @@ public:
     void Show(Hero& hero);
     /// A unit now against its start of the battle. Shows the sheet.
     void Show(const SimpleHeroStats& stats);
-    /// Remembers the unit, and shows it if the battle has its stats.
-    void Show(GameManager& gameManager, int32_t elementId);
-    /// Shows the remembered unit, or hides the sheet if the battle has no stats for it.
-    void Show(GameManager& gameManager);
+    /// Remembers the unit, and shows it if the battle's stats have it.
+    void Show(const List<Shared<SimpleHeroStats>>& battleStats, int32_t elementId);
+    /// Shows the remembered unit, or hides the sheet if the battle's stats lack it.
+    void Show(const List<Shared<SimpleHeroStats>>& battleStats);
     void Hide() { SetActive(false); }
 
     static std::string ToCommaString(int32_t value);
@@ -31,7 +29,7 @@ public:
 
 private:
     void ShowStats(const CharacterStatModel& base, const CharacterStatModel& final);
-    bool ShowRememberedUnit(GameManager& gameManager);
+    bool ShowRememberedUnit(const List<Shared<SimpleHeroStats>>& battleStats);
 
     /// The `ElementId` of the unit last asked for.
     int32_t _hero = 0;

@@ -1,7 +1,6 @@
 #include "ui/settings/settings_panel.h"
 
 #include "battle/game_manager.h"
-#include "battle/result/auto_repeat_battle_panel.h"
 #include "core/diagnostics/exception_logger.h"
 #include "core/home/main_screen_manager.h"
 #include "core/panels/announcement_panel.h"
@@ -24,7 +23,7 @@ namespace {
 void AskToSurrender(GameManager& manager) {
     const Action surrender = [] {
         // Ends auto-play and any auto-repeat run, with its count, so that the next run starts at its first battle.
-        AutoRepeatBattlePanel::EndRun();
+        Globals::Get().EndAutoRepeatRun();
         SceneLoader::LoadEndpoint(SceneEndpoint::Main);
     };
     manager.AnnouncementPanel->Show(Translate::String("Do you wish to abandon this battle?"), surrender,

@@ -1,6 +1,7 @@
 #include "ui/shell/shell_widgets.h"
 
 #include "core/home/main_screen_manager.h"
+#include "ui/shell/ui_container.h"
 
 namespace game {
 
@@ -8,8 +9,18 @@ NotificationButton& GetNotificationButton(const Component& button) {
     return button.GetNode().Get<NotificationButton>();
 }
 
-void PanelHeader::Show(const MainScreenManager* manager) const {
+void PanelHeader::Attach(const Component& panel, MainScreenManager* manager) {
     if (manager && MailBtn) GetNotificationButton(*MailBtn).SetNotification(!manager->Player->MailList.empty());
+    const Handle<MainScreenManager> home = manager;
+    const auto tap = [&panel, home](const OptionalHandle<Button>& button, Handle<Button> UiContainer::*target) {
+        if (!button) return;
+        button->SetAction(panel, [home, target] {
+            if (home) ((*home->UiContainer).*target)->Click();
+        });
+    };
+    tap(MailBtn, &UiContainer::MailBtn);
+    tap(InventoryBtn, &UiContainer::InventoryBtn);
+    tap(NavigationBtn, &UiContainer::NavigatorBtn);
 }
 
 void LockBlocker::OnPointerClick(const Press&) {

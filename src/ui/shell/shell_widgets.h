@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "core/panels/panel_base.h"
 
 namespace game {
 
@@ -22,13 +22,14 @@ public:
 /// The badge on the control's own node; throws if it has none.
 NotificationButton& GetNotificationButton(const Component& button);
 
-/// The buttons of a panel's header bar, any of which may be absent.
-class PanelHeader : public Component {
+/// The buttons of a panel's header bar, any of which may be absent. Its mail, inventory and navigation buttons tap
+/// the home screen's own.
+class PanelHeader : public PanelHeaderBase {
 public:
-    /// Shows the mail badge while the player has any mail. Nothing happens without a manager.
-    void Show(const MainScreenManager* manager) const;
+    /// Also shows the mail badge while the player has any mail.
+    void Attach(const Component& panel, MainScreenManager* manager) override;
 
-    OptionalHandle<Button> ExitBtn, HelpBtn, MailBtn, InventoryBtn, NavigationBtn;
+    OptionalHandle<Button> MailBtn, InventoryBtn, NavigationBtn;
     WIRED(ExitBtn, HelpBtn, MailBtn, InventoryBtn, NavigationBtn)
 };
 

@@ -2,8 +2,6 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/home/main_screen_manager.h"
-#include "screens/heroes/roster/heroes_panel.h"
-#include "screens/store/store_panel.h"
 #include "ui/heroes/hero_resource_holder.h"
 #include "ui/shell/player_resources.h"
 
@@ -38,12 +36,6 @@ void UiContainer::RepeatStaminaCheck() const {
     _player->CheckForStaminaRegenerationWithoutSave();
     for (const auto& group : _playerResources) {
         if (group) group->SetResources(*_player);
-    }
-}
-
-void UiContainer::HideAllPanels() const {
-    for (PanelBase* panel : std::array<PanelBase*, 2>{StorePanel.Get(), HeroesPanel.Get()}) {
-        if (panel && panel->IsActiveAndEnabled()) panel->Close();
     }
 }
 

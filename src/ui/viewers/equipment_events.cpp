@@ -1,3 +1,6 @@
+// The replies about one item, which the viewers of both scenes show. A handler has an entry for each scene, so it
+// names the battle manager; and the item stands in the heroes panel and the forge too, which redraw it here.
+
 #include "ui/viewers/equipment_events.h"
 
 #include "battle/game_manager.h"

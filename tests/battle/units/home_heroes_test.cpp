@@ -1,9 +1,9 @@
 #include "battle/units/base_hero.h"
-#include "battle/units/hero_spawner.h"
 #include "engine/render3d/figure/animator.h"
 #include "engine/render3d/figure/figure.h"
 #include "model/records/deck.h"
 #include "tests/fixtures/game_test.h"
+#include "ui/heroes/hero_spawner.h"
 
 namespace game {
 namespace {

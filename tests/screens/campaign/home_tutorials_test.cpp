@@ -1,10 +1,10 @@
 #include "model/messages/progress_messages.h"
 #include "model/messages/session_messages.h"
 #include "model/messages/store_messages.h"
-#include "screens/campaign/tutorial/tutorial_bubble.h"
-#include "screens/campaign/tutorial/tutorial_manager.h"
 #include "standin/accounts/collection.h"
 #include "standin/accounts/new_account.h"
+#include "story/tutorial/tutorial_bubble.h"
+#include "story/tutorial/tutorial_manager.h"
 #include "tests/fixtures/journey_test.h"
 
 namespace game {

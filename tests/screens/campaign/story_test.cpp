@@ -7,11 +7,11 @@
 #include "engine/content/content_library.h"
 #include "engine/ui/canvas.h"
 #include "model/messages/session_messages.h"
-#include "screens/campaign/dialogue/dialog_animator.h"
-#include "screens/campaign/dialogue/dialog_modeler.h"
-#include "screens/campaign/dialogue/dialog_scripts.h"
 #include "screens/campaign/intro/intro_dialog.h"
-#include "screens/campaign/tutorial/tutorial_manager.h"
+#include "story/dialogue/dialog_animator.h"
+#include "story/dialogue/dialog_modeler.h"
+#include "story/dialogue/dialog_scripts.h"
+#include "story/tutorial/tutorial_manager.h"
 #include "tests/fixtures/battle_test.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "core/translation/translate.h"
 #include "engine/render3d/figure/animator.h"
 #include "engine/render3d/particles/particles.h"
-#include "screens/campaign/dialogue/dialog_scripts.h"
+#include "story/dialogue/dialog_scripts.h"
 
 namespace game {
 namespace {

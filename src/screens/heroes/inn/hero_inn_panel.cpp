@@ -1,12 +1,12 @@
 #include "screens/heroes/inn/hero_inn_panel.h"
 
-#include "battle/units/hero_spawner.h"
 #include "core/home/main_screen_manager.h"
 #include "core/state/resource_consts.h"
 #include "core/translation/translate.h"
 #include "model/rules/hero_costs.h"
 #include "model/values/arithmetic.h"
 #include "ui/heroes/hero_resource_holder.h"
+#include "ui/heroes/hero_spawner.h"
 #include "ui/prices/currency_holder.h"
 #include "ui/shell/shell_widgets.h"
 #include "ui/shell/ui_container.h"

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/units/hero_spawner.h"
 #include "core/helpers/views.h"
 #include "core/home/main_screen_manager.h"
 #include "core/translation/translate.h"
 #include "model/messages/collection_messages.h"
-#include "screens/campaign/tutorial/tutorial_manager.h"
 #include "screens/heroes/roster/equipment_selector.h"
 #include "screens/heroes/roster/gear_profiles_pane.h"
 #include "screens/heroes/roster/hero_potion_panel.h"
 #include "screens/heroes/roster/hero_skill_pane.h"
 #include "screens/store/costumes/costumes.h"
+#include "story/tutorial/tutorial_manager.h"
 #include "ui/equipment/equipment_profile.h"
 #include "ui/heroes/hero_profile.h"
+#include "ui/heroes/hero_spawner.h"
 #include "ui/heroes/stat_panel_helper.h"
 #include "ui/navigation/tabs_selector.h"
 #include "ui/viewers/equipment_viewer_panel.h"

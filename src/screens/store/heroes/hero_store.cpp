@@ -2,9 +2,9 @@
 
 #include "core/home/main_screen_manager.h"
 #include "core/translation/translate.h"
-#include "screens/campaign/dialogue/dialog_animator.h"
-#include "screens/campaign/dialogue/dialog_scripts.h"
 #include "screens/store/heroes/purchase_hero_panel.h"
+#include "story/dialogue/dialog_animator.h"
+#include "story/dialogue/dialog_scripts.h"
 #include "ui/navigation/image_button.h"
 #include "ui/shell/ui_container.h"
 

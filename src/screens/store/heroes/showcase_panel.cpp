@@ -1,8 +1,8 @@
 #include "screens/store/heroes/showcase_panel.h"
 
-#include "battle/units/hero_spawner.h"
 #include "core/home/main_screen_manager.h"
 #include "core/translation/translate.h"
+#include "ui/heroes/hero_spawner.h"
 #include "ui/prices/currency_holder.h"
 
 namespace game {

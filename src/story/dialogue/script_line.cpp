@@ -1,4 +1,4 @@
-#include "screens/campaign/dialogue/script_line.h"
+#include "story/dialogue/script_line.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class BaseHero;
+class HeroFigure;
 
 /// A stand that shows one hero outside battle. All but `Show`, `Load` and `Hide` throw while it is empty.
 class HeroSpawner : public Component {
@@ -25,9 +25,9 @@ public:
     TaskHandle PendingLoad;
 
 private:
-    BaseHero& Shown() const;
+    HeroFigure& Shown() const;
 
-    Handle<BaseHero> _shown;
+    Handle<HeroFigure> _shown;
     int32_t _heroId = 0;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
-#include "screens/campaign/dialogue/script_line.h"
+#include "story/dialogue/script_line.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "screens/campaign/dialogue/dialog_scripts.h"
+#include "story/dialogue/dialog_scripts.h"
 
 #include "core/translation/translate.h"
 #include "engine/content/content_library.h"

@@ -1,10 +1,10 @@
-#include "screens/campaign/tutorial/tutorial_bubble.h"
+#include "story/tutorial/tutorial_bubble.h"
 
 #include "battle/game_manager.h"
 #include "core/home/main_screen_manager.h"
 #include "engine/render3d/view/collider.h"
 #include "engine/ui/canvas.h"
-#include "screens/campaign/tutorial/tutorial_manager.h"
+#include "story/tutorial/tutorial_manager.h"
 #include "ui/shell/shell_widgets.h"
 
 namespace game {

@@ -1,6 +1,6 @@
-#include "battle/units/hero_spawner.h"
+#include "ui/heroes/hero_spawner.h"
 
-#include "battle/units/base_hero.h"
+#include "ui/heroes/hero_figure.h"
 #include "ui/heroes/hero_resource_holder.h"
 
 namespace game {
@@ -8,9 +8,8 @@ namespace game {
 void HeroSpawner::Show(const Prefab<>& unit, int32_t heroId, int32_t costume) {
     GetNode().DestroyChildren();
     _heroId = heroId;
-    _shown = unit.Instantiate(GetNode()).Get<BaseHero>();
-    _shown->Costume = costume;
-    _shown->SetModel();
+    _shown = unit.Instantiate(GetNode()).Get<HeroFigure>();
+    _shown->ShowCostume(costume);
 }
 
 void HeroSpawner::Load(int32_t heroId, int32_t costume, Action onShown) {
@@ -28,7 +27,7 @@ void HeroSpawner::Hide() {
     _shown = nullptr;
 }
 
-BaseHero& HeroSpawner::Shown() const {
+HeroFigure& HeroSpawner::Shown() const {
     if (!_shown) throw std::logic_error("Show must be called first");
     return *_shown;
 }
@@ -38,7 +37,7 @@ void HeroSpawner::SetCasualAnimation(int pose) const {
 }
 
 void HeroSpawner::SetMainScreenIdleClick() const {
-    Shown().Model->SetMainScreenIdleClick();
+    Shown().SetMainScreenIdleClick();
 }
 
 void HeroSpawner::Rotate(Quat rotation) const {
@@ -46,7 +45,7 @@ void HeroSpawner::Rotate(Quat rotation) const {
 }
 
 void HeroSpawner::CheckEquipBonus(const Player& player) const {
-    BaseHero& unit = Shown();
+    HeroFigure& unit = Shown();
     for (const auto& hero : player.HeroCollection) {
         if (hero->Identifier == _heroId) return unit.CheckEquipmentForSpecialSetBonus(*hero);
     }

@@ -1,9 +1,9 @@
-#include "screens/campaign/tutorial/tutorial_manager.h"
+#include "story/tutorial/tutorial_manager.h"
 
 #include "battle/game_manager.h"
 #include "core/home/main_screen_manager.h"
-#include "screens/campaign/chat_button.h"
-#include "screens/campaign/tutorial/tutorial_bubble.h"
+#include "story/chat_button.h"
+#include "story/tutorial/tutorial_bubble.h"
 #include "ui/touch/btn_toggle.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 #include "battle/game_manager.h"
 #include "battle/result/end_game_panel.h"
 #include "battle/viewers/in_battle_card_viewer.h"
-#include "screens/campaign/tutorial/tutorial_events.h"
+#include "story/tutorial/tutorial_events.h"
 #include "ui/cards/card_full.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 // Which of the home screen's introductions is due.
 
 #include "core/home/main_screen_manager.h"
-#include "screens/campaign/dialogue/dialog_animator.h"
-#include "screens/campaign/dialogue/dialog_scripts.h"
 #include "screens/campaign/login_rewards/login_reward_panels.h"
-#include "screens/campaign/tutorial/tutorial_manager.h"
+#include "story/dialogue/dialog_animator.h"
+#include "story/dialogue/dialog_scripts.h"
+#include "story/tutorial/tutorial_manager.h"
 #include "ui/name_entry/name_selection_panel.h"
 #include "ui/shell/ui_container.h"
 

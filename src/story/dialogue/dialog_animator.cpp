@@ -1,9 +1,9 @@
-#include "screens/campaign/dialogue/dialog_animator.h"
+#include "story/dialogue/dialog_animator.h"
 
 #include "battle/effects/hero_particle_manager_v2.h"
 #include "battle/units/base_hero.h"
-#include "screens/campaign/chat_button.h"
-#include "screens/campaign/dialogue/dialog_modeler.h"
+#include "story/chat_button.h"
+#include "story/dialogue/dialog_modeler.h"
 #include "ui/heroes/hero_resource_holder.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "core/registrar.h"
-#include "screens/campaign/dialogue/dialog_animator.h"
-#include "screens/campaign/dialogue/dialog_modeler.h"
 #include "screens/campaign/intro/intro_dialog.h"
-#include "screens/campaign/tutorial/tutorial_bubble.h"
-#include "screens/campaign/tutorial/tutorial_manager.h"
+#include "story/dialogue/dialog_animator.h"
+#include "story/dialogue/dialog_modeler.h"
+#include "story/tutorial/tutorial_bubble.h"
+#include "story/tutorial/tutorial_manager.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "screens/campaign/dialogue/dialog_modeler.h"
+#include "story/dialogue/dialog_modeler.h"
 
 #include "battle/effects/hero_particle_manager.h"
 #include "battle/units/base_hero.h"

@@ -1,9 +1,11 @@
-// Which panels the home screen has, and which button opens each.
+// Which panels the home screen has, which button opens each, and how they follow the account. The shell only names
+// the features' panels; this is where the game is put together, so it is the one place that knows them all.
 
 #include "core/home/main_screen_manager.h"
 #include "core/panels/notification_panel.h"
 #include "core/translation/translate.h"
 #include "model/messages/guild_messages.h"
+#include "model/records/quest.h"
 #include "screens/campaign/arena/ranking_panels.h"
 #include "screens/campaign/lobby/dungeon_prep_panel.h"
 #include "screens/campaign/login_rewards/login_reward_panels.h"
@@ -12,6 +14,7 @@
 #include "screens/campaign/preparation/story_prep_panel.h"
 #include "screens/campaign/quests/new_player_mission_panel.h"
 #include "screens/campaign/quests/quest_panel.h"
+#include "screens/campaign/quests/quest_panel_object.h"
 #include "screens/campaign/tower/void_panel.h"
 #include "screens/heroes/blacksmith/blacksmith_panel.h"
 #include "screens/heroes/blacksmith/equipment_fuse_panel.h"
@@ -24,10 +27,15 @@
 #include "screens/store/costumes/costumes.h"
 #include "screens/store/heroes/purchase_hero_panel.h"
 #include "screens/store/store_panel.h"
+#include "social/chat/chat_manager.h"
+#include "social/chat/chat_network_persistor.h"
 #include "social/guilds/guild_list_panel.h"
 #include "social/guilds/guild_panel.h"
 #include "social/players/player_lists.h"
 #include "social/players/player_viewer_panel.h"
+#include "story/dialogue/dialog_animator.h"
+#include "story/tutorial/tutorial_manager.h"
+#include "ui/cards/show_card_pack_panel.h"
 #include "ui/help/help_panel.h"
 #include "ui/name_entry/name_selection_panel.h"
 #include "ui/navigation/navigation_panel.h"
@@ -59,6 +67,53 @@ void RequestGuild(MainScreenManager& manager) {
     } else {
         manager.Request(GetGuildModel{.PlayerId = manager.Player->PlayerId});
     }
+}
+
+void ShowBadges(const Player& player, const UiContainer& shell) {
+    if (player.MailList.Any([](const Shared<Quest>& mail) { return mail && !mail->Claimed; })) {
+        GetNotificationButton(*shell.MailBtn).ShowNotification();
+    }
+    if (player.HeroTicket > 0 || player.PremiumCardPackTicket > 0) {
+        GetNotificationButton(*shell.CardStoreBtn).ShowNotification();
+    }
+    GetNotificationButton(*shell.NewPlayerMissionButton).SetNotification(player.MissionCollection.Any(AwaitsClaim));
+}
+
+/// Each account load redraws the badges and the panels that show the account, and tells chat where the player is; and
+/// the panels that hold what the player is doing hear of the scene's other turns.
+void FollowHome(UiContainer& shell, MainScreenManager& manager) {
+    const auto follow = [&manager](const Object& owner, Action action) {
+        manager.AccountChanged.Add(owner, std::move(action));
+    };
+    follow(shell, [&] { ShowBadges(*manager.Player, shell); });
+    follow(*shell.StorePanel, [&] {
+        shell.SeasonalEventButton->SetActive(manager.SeasonalEventActive);
+        shell.StorePanel->PageButton("Event").SetActive(manager.SeasonalEventActive);
+    });
+    follow(*manager.ChatPersistor, [&] {
+        manager.ChatPersistor->UpdatePlayerState(*manager.Player, PlayerStatus::Idle, 0);
+        manager.ChatPersistor->NetworkPersistor->FollowGuild();
+    });
+    follow(*manager.ShowCardPackPanel, [&] {
+        if (manager.ShowCardPackPanel->IsActive()) manager.ShowCardPackPanel->Manager = manager;
+    });
+    follow(*shell.SkillTreePanel, [&] { shell.SkillTreePanel->Refresh(); });
+    follow(*shell.InventoryPanel, [&] { shell.InventoryPanel->Refresh(manager); });
+    follow(*shell.NewPlayerMissionPanel, [&] {
+        if (shell.NewPlayerMissionPanel->IsEnabled()) shell.NewPlayerMissionPanel->Show(manager);
+    });
+    follow(*shell.HeroesPanel, [&] { shell.HeroesPanel->Refresh(manager); });
+    follow(*shell.HeroInnPanel, [&] { HeroInnPanel::CheckForHeroInnNotifications(manager); });
+    manager.ShowCardPackPanel->Outdated.Add(*shell.StorePanel, [&] {
+        if (shell.StorePanel->IsActive()) shell.StorePanel->Show(manager);
+    });
+    // A player who is ready may edit a deck while the others are awaited.
+    manager.LeavingForBattle.Add(*shell.DecksPanel, [&] { shell.DecksPanel->SaveEdits(); });
+    manager.IsGreeting = [&] {
+        return shell.DailyLoginPanel->IsActive() || shell.NewPlayerLoginPanel->IsActive() ||
+               shell.NameSelectionPanel->IsActive() || manager.DialogAnimator->IsActive() ||
+               manager.TutorialManager->IsOn;
+    };
 }
 
 }  // namespace
@@ -121,6 +176,13 @@ void UiContainer::Init(MainScreenManager& manager) {
             Sfx(manager, 0);
             manager.NotificationPanel->Show(manager, Translate::String("NOTIFICATION"), Translate::String(text));
         });
+    }
+    FollowHome(*this, manager);
+}
+
+void UiContainer::HideAllPanels() const {
+    for (PanelBase* panel : std::array<PanelBase*, 2>{StorePanel.Get(), HeroesPanel.Get()}) {
+        if (panel && panel->IsActiveAndEnabled()) panel->Close();
     }
 }
 

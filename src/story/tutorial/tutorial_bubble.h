@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scenes/connected_manager.h"
-#include "screens/campaign/tutorial/tutorial_events.h"
+#include "story/tutorial/tutorial_events.h"
 
 namespace game {
 

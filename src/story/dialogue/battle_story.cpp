@@ -1,13 +1,13 @@
-#include "screens/campaign/dialogue/battle_story.h"
+#include "story/dialogue/battle_story.h"
 
 #include "battle/field/floor_block.h"
 #include "battle/game_manager.h"
 #include "battle/result/end_game_panel.h"
 #include "core/state/prefs.h"
 #include "model/messages/battle_messages.h"
-#include "screens/campaign/dialogue/dialog_animator.h"
-#include "screens/campaign/dialogue/dialog_scripts.h"
-#include "screens/campaign/tutorial/tutorial_manager.h"
+#include "story/dialogue/dialog_animator.h"
+#include "story/dialogue/dialog_scripts.h"
+#include "story/tutorial/tutorial_manager.h"
 
 namespace game {
 namespace {
