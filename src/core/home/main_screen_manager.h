@@ -75,6 +75,10 @@ public:
     std::function<void(MainScreenManager&)> ResumePlayerProcessCallbackNewManager;
     /// Run when the server confirms the deck for a battle.
     Action StartBattleCallback;
+    /// From a level-up until the player has closed its notice, which the tutorials wait for.
+    TaskHandle LevelNotice;
+    /// Run, and cleared, when the level-up notice closes.
+    Action AfterLevelNotice;
 
     // The last lists received.
     List<Shared<Social>> SocialList;

@@ -26,6 +26,9 @@ Routine AnnounceLevel(Handle<MainScreenManager> home) {
                !ui.NameSelectionPanel->IsActive() && !home->DialogAnimator->IsActive() && !home->TutorialManager->IsOn;
     });
     home->LevelNotificationPanel->PanelBase::Show();
+    co_await Until([&] { return !home->LevelNotificationPanel->IsActive(); });
+    home->LevelNotice = {};
+    if (const Action after = std::exchange(home->AfterLevelNotice, nullptr)) after();
 }
 
 }  // namespace
@@ -53,7 +56,7 @@ void ErrorEvent::OnHome(const Model& error, const Sender&, MainScreenManager& ma
 
 void LevelUpEvent::OnHome(const Model&, const Sender&, MainScreenManager& manager) {
     manager.LevelNotificationPanel->Show(std::to_string(manager.Player->Level));
-    manager.StartRoutine(AnnounceLevel(manager));
+    manager.LevelNotice = manager.StartRoutine(AnnounceLevel(manager));
 }
 
 }  // namespace game

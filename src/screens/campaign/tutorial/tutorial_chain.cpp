@@ -41,6 +41,11 @@ void Play(const Introduction& introduction, MainScreenManager& home) {
 
 void MainScreenManager::CheckForMainScreenTutorialEvents() {
     if (UiContainer->DailyLoginPanel->IsEnabled()) return;
+    // The level that a notice announces may be what makes an introduction due, and its tale comes first.
+    if (LevelNotice.IsRunning()) {
+        AfterLevelNotice = [this] { CheckForMainScreenTutorialEvents(); };
+        return;
+    }
     const model::Player& player = *Player;
     const auto isDue = [&](TutorialType type, int32_t level) {
         return player.Level >= level && !player.GetTutorialComplete(EnumName(type));
