@@ -89,6 +89,7 @@ void TutorialBubble::OnLateFrame() {
     Arrow->SetActive(!target.IsEmpty());
     Window->SetActive(!target.IsEmpty() || (ClearFlag && _secondsShown > patienceSeconds));
     target.IsEmpty() ? StandAlone() : PointAt(target.Grown(6));
+    _manager->PlaceControls(Speech->ScreenRect());
 }
 
 void TutorialBubble::StandAlone() {

@@ -17,6 +17,8 @@ public:
     void ClearFlag();
     /// Null while no tutorial runs.
     TutorialBubble* Current() const;
+    /// Sets the hint and the skip button into the foot of the current step's speech, which its layout keeps free.
+    void PlaceControls(const Rect& speech);
 
     /// A tutorial is running, even if the battle has hidden the overlay between turns.
     bool IsOn = false;
