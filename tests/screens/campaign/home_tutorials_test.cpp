@@ -1,3 +1,4 @@
+#include "engine/platform/locales.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "model/messages/progress_messages.h"
@@ -33,14 +34,20 @@ protected:
         return {from.x, from.y, to.x - from.x, to.y - from.y};
     }
 
-    /// At each size of the sweep: the overlay's hint and skip button hide neither what the step points at, nor a
-    /// title, nor each other.
+    /// In both languages and at each size of the sweep: the overlay's hint and skip button hide neither what the step
+    /// points at, nor a title, nor each other.
     void ExpectControlsHideNothing(const TutorialBubble& step) {
         const TutorialManager& overlay = *Base::Home().TutorialManager;
-        for (const auto& [width, height] : {std::pair{800, 480}, {2340, 1080}, {1280, 720}}) {
-            SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        for (const auto& [locale, width, height] : {std::tuple{1, 800, 480},
+                                                    {1, 2340, 1080},
+                                                    {1, 1280, 720},
+                                                    {0, 800, 480},
+                                                    {0, 2340, 1080},
+                                                    {0, 1280, 720}}) {
+            SCOPED_TRACE(fmt::format("{}x{}, language {}", width, height, locale));
+            World::Get<Locales>().Select(locale);
             this->Resize(width, height);
-            this->RunFrames();
+            this->RunFrames(2);
             std::vector<std::pair<std::string, Rect>> shown{{"the target", step.Window->ScreenRect()}};
             for (Box* box : World::Get<Canvas>().VisibleBoxes()) {
                 const auto* title = dynamic_cast<const Label*>(box);

@@ -43,15 +43,6 @@ TutorialBubble* TutorialManager::Current() const {
     return IsOn && _index < _list.size() ? _list[_index].Get() : nullptr;
 }
 
-void TutorialManager::PlaceControls(const Rect& speech) {
-    constexpr float inset = 16;
-    Box& skip = *SkipBtn;
-    Box& hint = TapToContinue->Get<Box>();
-    const float middle = speech.Bottom() - inset - skip.ScreenRect().Height / 2;
-    skip.CenterOn({speech.X + inset + skip.ScreenRect().Width / 2, middle});
-    hint.CenterOn({speech.Right() - inset - hint.ScreenRect().Width / 2, middle});
-}
-
 void TutorialManager::ShowStep() {
     TutorialBubble* step = Current();
     if (!step) return Finish();

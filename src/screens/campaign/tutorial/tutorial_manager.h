@@ -17,8 +17,6 @@ public:
     void ClearFlag();
     /// Null while no tutorial runs.
     TutorialBubble* Current() const;
-    /// Sets the hint and the skip button into the foot of the current step's speech, which its layout keeps free.
-    void PlaceControls(const Rect& speech);
 
     /// A tutorial is running, even if the battle has hidden the overlay between turns.
     bool IsOn = false;
@@ -28,7 +26,9 @@ public:
 
     Handle<Node> TapToContinue;
     Handle<Button> SkipBtn;
-    WIRED(TapToContinue, SkipBtn)
+    /// The skip button and the hint, which the current step places.
+    Handle<Box> Controls;
+    WIRED(TapToContinue, SkipBtn, Controls)
 
 private:
     void OnPointerClick(const Press&) override { Next(); }
