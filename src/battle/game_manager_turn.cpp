@@ -42,8 +42,9 @@ Routine GameManager::StartTurn(StartTurnModel turn) {
     if (turn.TeamTurn == MyTeam) {
         TurnAnnounce->Show(true);
         ToggleEndTurnButtonVisibility(true);
-        if (TutorialManager->IsOn) TutorialManager->SetActive(true);
     }
+    // A running tutorial comes back at the enemy's turn too, so that its next step shows while the enemy plays.
+    if (TutorialManager->IsOn) TutorialManager->SetActive(true);
     ProcessAutoPlayCommand();
 }
 

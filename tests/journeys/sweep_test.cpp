@@ -14,6 +14,7 @@
 #include "model/messages/session_messages.h"
 #include "model/rules/login_calendar.h"
 #include "model/values/strong_random.h"
+#include "standin/accounts/collection.h"
 #include "standin/accounts/new_account.h"
 #include "standin/core/realm.h"
 #include "tests/fixtures/battle_test.h"
@@ -113,6 +114,27 @@ private:
         OpenHome(account);
     }
 
+    /// A veteran who has come home a level up, with the introductions of the later levels still to come.
+    void ArriveBeforeTheLaterIntroductions() {
+        const auto account = standin::MakeVeteran(0);
+        for (const char* tutorial : {"FirstHunt", "FirstCardFuse", "FirstEquipFuse"}) {
+            account->TutorialTracker[tutorial] = false;
+        }
+        account->EventList = {LevelUpModel{}.JsonSerialize()};
+        OpenHome(account);
+    }
+
+    /// A named player who has won the first stage and holds a hero ticket and an item.
+    void ArriveWithATicket() {
+        const auto account = standin::MakeNewPlayer();
+        account->PlayerName = "Rowan";
+        account->IterateStoryComplete("1-1");
+        account->HeroTicket = 1;
+        account->Level = 4;
+        standin::GiveEquipment(*account, 1, ColorLevel::White);
+        OpenHome(account);
+    }
+
     void TapUnitOf(Team team) {
         for (const auto& unit : Battle().Heroes) unit->GetNode().Name = unit->Team == team ? "Wanted" : "";
         Tap("#Wanted/TapArea");
@@ -128,6 +150,8 @@ private:
         {"title", [this] { StartAsNewcomer(); }},
         {"home", [this] { OpenHome(); }},
         {"home-nameless", [this] { ArriveNameless(); }},
+        {"home-levelled", [this] { ArriveBeforeTheLaterIntroductions(); }},
+        {"home-ticket", [this] { ArriveWithATicket(); }},
         {"level-up", [this] { Realm().Notify(Account, LevelUpModel{}); }},
         {"reload-signed-out", [this] { ReloadSignedOut(); }},
         {"own-unit", [this] { TapUnitOf(Team::Left); }},

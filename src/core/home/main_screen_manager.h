@@ -81,6 +81,10 @@ public:
     Event<> LeavingForBattle;
     /// Whether a panel, a dialogue or a tutorial is greeting the player, which the level notice waits for.
     std::function<bool()> IsGreeting = [] { return false; };
+    /// From a level-up until the player has closed its notice, which the tutorials wait for.
+    TaskHandle LevelNotice;
+    /// Run, and cleared, when the level-up notice closes.
+    Action AfterLevelNotice;
 
     // The last lists received.
     List<Shared<Social>> SocialList;

@@ -16,6 +16,9 @@ Routine AnnounceLevel(Handle<MainScreenManager> home) {
     co_await NextFrame();
     co_await Until([&] { return !home->IsGreeting(); });
     home->LevelNotificationPanel->PanelBase::Show();
+    co_await Until([&] { return !home->LevelNotificationPanel->IsActive(); });
+    home->LevelNotice = {};
+    if (const Action after = std::exchange(home->AfterLevelNotice, nullptr)) after();
 }
 
 }  // namespace
@@ -42,7 +45,7 @@ void ErrorEvent::OnHome(const Model& error, const Sender&, MainScreenManager& ma
 
 void LevelUpEvent::OnHome(const Model&, const Sender&, MainScreenManager& manager) {
     manager.LevelNotificationPanel->Show(std::to_string(manager.Player->Level));
-    manager.StartRoutine(AnnounceLevel(manager));
+    manager.LevelNotice = manager.StartRoutine(AnnounceLevel(manager));
 }
 
 }  // namespace game

@@ -28,6 +28,19 @@ void Cover(Box& box, const Rect& area) {
     box.CenterOn(area.Center());
 }
 
+/// Which way from the target the speech stands, given the room that it and its arrow need: above or below, towards the
+/// middle of the screen, unless only the other way has room; beside the target if neither has.
+Vec2 SideOf(const Rect& target, Vec2 need, Vec2 screen) {
+    const Vec2 up{0, -1}, down{0, 1}, left{-1, 0}, right{1, 0};
+    const float roomAbove = target.Y, roomBelow = screen.y - target.Bottom();
+    const float roomLeft = target.X, roomRight = screen.x - target.Right();
+    const bool isAbove = target.Center().y > screen.y / 2;
+    if ((isAbove ? roomAbove : roomBelow) >= need.y) return isAbove ? up : down;
+    if ((isAbove ? roomBelow : roomAbove) >= need.y) return isAbove ? down : up;
+    if (std::max(roomLeft, roomRight) >= need.x) return roomRight >= roomLeft ? right : left;
+    return isAbove ? up : down;
+}
+
 }  // namespace
 
 void TutorialBubbleHolder::Configure(const Attributes& attributes) {
@@ -89,6 +102,7 @@ void TutorialBubble::OnLateFrame() {
     Arrow->SetActive(!target.IsEmpty());
     Window->SetActive(!target.IsEmpty() || (ClearFlag && _secondsShown > patienceSeconds));
     target.IsEmpty() ? StandAlone() : PointAt(target.Grown(6));
+    PlaceControls();
 }
 
 void TutorialBubble::StandAlone() {
@@ -100,15 +114,22 @@ void TutorialBubble::StandAlone() {
 void TutorialBubble::PointAt(const Rect& target) {
     constexpr float margin = 16;
     const Vec2 screen = World::Get<Canvas>().Size();
-    const bool isAbove = target.Center().y > screen.y / 2;
-    const float away = isAbove ? -1 : 1;
-    const Vec2 edge{target.Center().x, isAbove ? target.Y : target.Bottom()};
-    const float arrow = Arrow->ScreenRect().Height;
+    const float arrow = Arrow->Size().y;
     const Vec2 half = Speech->ScreenRect().Size() / 2.f;
-    Arrow->SetRotation(isAbove ? 0 : 180);
-    Arrow->CenterOn(edge + Vec2{0, away * arrow / 2});
-    Speech->CenterOn(glm::clamp(edge + Vec2{0, away * (arrow + half.y)}, half + margin, screen - half - margin));
+    const Vec2 away = SideOf(target, 2.f * half + arrow + margin, screen);
+    const Vec2 edge = target.Center() + away * target.Size() / 2.f;
+    // Unturned, the arrow points down.
+    Arrow->SetRotation(glm::degrees(std::atan2(away.x, -away.y)));
+    Arrow->CenterOn(edge + away * (arrow / 2));
+    const Vec2 speech = edge + away * (arrow + glm::dot(glm::abs(away), half));
+    Speech->CenterOn(glm::clamp(speech, half + margin, screen - half - margin));
     OpenWindow(target);
+}
+
+void TutorialBubble::PlaceControls() const {
+    constexpr float inset = 16, height = 48;
+    const Rect speech = Speech->ScreenRect();
+    Cover(*_manager->Controls, {speech.X + inset, speech.Bottom() - inset - height, speech.Width - 2 * inset, height});
 }
 
 void TutorialBubble::OpenWindow(const Rect& area) {

@@ -60,6 +60,7 @@ private:
     void PointAt(const Rect& target);
     void StandAlone();
     void OpenWindow(const Rect& area);
+    void PlaceControls() const;
 
     Handle<TutorialManager> _manager;
     float _secondsShown = 0;

@@ -46,14 +46,21 @@ void MainScreenManager::CheckForMainScreenTutorialEvents() {
         return player.Level >= level && !player.GetTutorialComplete(EnumName(type));
     };
 
-    if (player.PlayerName.empty() || player.PlayerName == "[force-rename]") {
-        UiContainer->NameSelectionPanel->Show(*this, {});
-    } else if (isDue(HeroPurchase.Type, 0)) {
-        if (player.HeroTicket >= 1) return Play(HeroPurchase, *this);
-    } else if (isDue(TutorialType::FirstHero, 4)) {
-        if (player.EquipmentCollection.empty()) return;
-        SaveTutorial(TutorialType::FirstHero);
-        TutorialManager->Show(TutorialType::FirstHero, *this);
+    const bool isNameless = player.PlayerName.empty() || player.PlayerName == "[force-rename]";
+    if (isNameless) UiContainer->NameSelectionPanel->Show(*this, {});
+    // A level's notice comes before the introductions that the level may have made due.
+    if (LevelNotice.IsRunning()) {
+        AfterLevelNotice = [this] { CheckForMainScreenTutorialEvents(); };
+        return;
+    }
+    if (!isNameless) {
+        if (isDue(HeroPurchase.Type, 0)) {
+            if (player.HeroTicket >= 1) return Play(HeroPurchase, *this);
+        } else if (isDue(TutorialType::FirstHero, 4)) {
+            if (player.EquipmentCollection.empty()) return;
+            SaveTutorial(TutorialType::FirstHero);
+            TutorialManager->Show(TutorialType::FirstHero, *this);
+        }
     }
 
     if (isDue(Hunts.Type, 5)) return Play(Hunts, *this);

@@ -26,7 +26,9 @@ public:
 
     Handle<Node> TapToContinue;
     Handle<Button> SkipBtn;
-    WIRED(TapToContinue, SkipBtn)
+    /// The skip button and the hint, which the current step places.
+    Handle<Box> Controls;
+    WIRED(TapToContinue, SkipBtn, Controls)
 
 private:
     void OnPointerClick(const Press&) override { Next(); }

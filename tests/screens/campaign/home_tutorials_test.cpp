@@ -1,3 +1,6 @@
+#include "engine/platform/locales.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "model/messages/progress_messages.h"
 #include "model/messages/session_messages.h"
 #include "model/messages/store_messages.h"
@@ -24,13 +27,55 @@ protected:
         return step ? EnumName(step->GetNode().FindInParents<TutorialBubbleHolder>()->Type) : "";
     }
 
-    /// Follows the overlay to its end. Every step must point at something that is on screen.
+    /// Where a title's letters are, whatever the room of its label.
+    static Rect LettersOf(const Label& title) {
+        const Vec2 from = title.ToScreen(title.TextOrigin());
+        const Vec2 to = title.ToScreen(title.TextOrigin() + title.Layout().Size());
+        return {from.x, from.y, to.x - from.x, to.y - from.y};
+    }
+
+    /// In both languages and at each size of the sweep: the overlay's hint and skip button hide neither what the step
+    /// points at, nor a title, nor each other.
+    void ExpectControlsHideNothing(const TutorialBubble& step) {
+        const TutorialManager& overlay = *Base::Home().TutorialManager;
+        for (const auto& [locale, width, height] : {std::tuple{1, 800, 480},
+                                                    {1, 2340, 1080},
+                                                    {1, 1280, 720},
+                                                    {0, 800, 480},
+                                                    {0, 2340, 1080},
+                                                    {0, 1280, 720}}) {
+            SCOPED_TRACE(fmt::format("{}x{}, language {}", width, height, locale));
+            World::Get<Locales>().Select(locale);
+            this->Resize(width, height);
+            this->RunFrames(2);
+            std::vector<std::pair<std::string, Rect>> shown{{"the target", step.Window->ScreenRect()}};
+            for (Box* box : World::Get<Canvas>().VisibleBoxes()) {
+                const auto* title = dynamic_cast<const Label*>(box);
+                if (!title || title->GetNode().FindInParents<TutorialManager>()) continue;
+                const TextStyle& font = title->GetLabelStyle().Font;
+                if (font.Face == Typeface::Title && font.Size >= 32)
+                    shown.emplace_back(title->Text(), LettersOf(*title));
+            }
+            const Rect skip = overlay.SkipBtn->ScreenRect(), hint = overlay.TapToContinue->Get<Box>().ScreenRect();
+            std::vector<std::pair<std::string, Rect>> controls{{"Skip", skip}};
+            if (overlay.TapToContinue->IsActive()) controls.emplace_back("Tap to continue", hint);
+            for (const auto& [control, area] : controls) {
+                for (const auto& [name, other] : shown) {
+                    EXPECT_TRUE(area.Intersection(other).IsEmpty()) << control << " hides " << name;
+                }
+            }
+            EXPECT_TRUE(controls.size() == 1 || skip.Intersection(hint).IsEmpty());
+        }
+    }
+
+    /// Follows the overlay to its end. Every step must point at something that is on screen, and be told in full.
     void Follow(const std::string& tutorial) {
         this->WaitUntil([&] { return Overlay() == tutorial; });
         while (Overlay() == tutorial) {
             const TutorialBubble* step = Base::Home().TutorialManager->Current();
             this->ExpectNoLayoutFaults();
             ASSERT_TRUE(step->Arrow->IsActive()) << this->Texts("#TutorialManager/Speech").back();
+            ExpectControlsHideNothing(*step);
             this->Tap(step->ClearFlag ? "#TutorialManager/ClearFlag" : "#TutorialManager/Window");
             ASSERT_NE(Base::Home().TutorialManager->Current(), step);
         }
@@ -175,6 +220,20 @@ TEST_F(HomeTutorialsJourney, HuntsFusionAndGemsAreIntroducedOneAfterAnother) {
         WaitUntil([&] { return Account->GetTutorialComplete(tutorial); });
     }
     EXPECT_FALSE(IsVisible("#DialogAnimator"));
+}
+
+TEST_F(HomeTutorialsJourney, ALevelUpIsAnnouncedBeforeTheIntroductionThatItUnlocks) {
+    const Shared<Player> player = standin::MakeVeteran(0);
+    player->TutorialTracker["FirstHunt"] = false;
+    player->EventList = {LevelUpModel{}.JsonSerialize()};
+    OpenHome(player);
+    Wait("#LevelNotificationPanel");
+    EXPECT_FALSE(IsVisible("#DialogAnimator") || IsVisible("#TutorialManager"));
+    Tap("#LevelNotificationPanel");
+    SkipDialogue();
+    Follow("FirstHunt");
+    Tap("#BattlePrepPanel/StartButton");
+    WaitUntil([] { return ActiveScene() == "BattleScene"; });
 }
 
 }  // namespace

@@ -170,6 +170,9 @@ TEST_F(StoryTest, EachKindOfTutorialStepWaitsForItsOwnPress) {
     Tap("#ClearFlag");
     EXPECT_EQ(Sent<EndTurnModel>().size(), 1u);
     EXPECT_FALSE(IsVisible("\"Free\""));
+    Receive(EndTurnModel{.Turn = Game.MyTeam});
+    Receive(StartTurnModel{.TeamTurn = Team::Right, .Turn = 2});
+    Wait("\"Free\"");
     StartOwnTurn();
     Wait("\"Free\"");
     Tap("#BottomUiButton");
