@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 namespace standin {
@@ -15,6 +16,10 @@ struct Options {
     bool Veteran = false;
     /// Scales the pauses that a battle leaves for its animations; with 0 a whole turn is sent at once.
     double BattlePace = 1;
+    /// A game connection that has not signed in by then is closed, so that idle ones cannot take every place.
+    std::chrono::milliseconds SignInDeadline{5000};
+    /// How long a web request may take to arrive, and then its answer to leave.
+    std::chrono::milliseconds WebDeadline{5000};
 };
 
 }  // namespace standin

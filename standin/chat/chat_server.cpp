@@ -46,7 +46,7 @@ Shared<SimplePlayer> OccupantOf(const Player& player) {
                                            .GuildId = player.GuildId});
 }
 
-/// One connection. It listens anonymously until a message names its player.
+/// One connection. It listens anonymously until it names its player's private id.
 struct Visitor {
     TNetPeer Peer;
     PlayerRef Player;
@@ -64,13 +64,14 @@ struct Visitor {
     }
 };
 
-/// The channels. A public id proves nothing, so naming a player never ends that player's other connections.
+/// The channels. Every list and line shows the public id, which therefore proves nothing: a connection is its player's
+/// only once it has named the private id, which the client sends in its presence reports.
 class ChatServer {
 public:
     explicit ChatServer(Realm& realm) : _realm(realm) {}
 
-    void Handle(const Request& request, const ConnectToChannelModel& join) {
-        Visitor& visitor = Identify(request, _realm.Accounts.FindByAccountId(join.PlayerId));
+    void Handle(Request& request, const ConnectToChannelModel& join) {
+        Visitor& visitor = Identify(request);
         if (join.Disconnect) return Leave(visitor, join.ChannelType);
         if (join.ChannelType == ChannelType::Global) {
             if (Join(visitor, ChannelType::Global, GlobalChannel)) Greet(visitor);
@@ -83,21 +84,21 @@ public:
         }
     }
 
-    void Handle(const Request& request, const UpdatePlayerStateModel& state) {
+    void Handle(Request& request, const UpdatePlayerStateModel& state) {
         Visitor& visitor = Identify(request, _realm.Accounts.FindByPlayerId(state.PlayerId));
         if (!visitor.Player) return;
         if (state.PlayerStatus != PlayerStatus::Battle) return Leave(visitor, ChannelType::Battle);
         Join(visitor, ChannelType::Battle, state.GameId);
     }
 
-    void Handle(const Request& request, const SendMessageModel& line) {
-        const Visitor& sender = Identify(request, _realm.Accounts.FindByAccountId(line.PlayerId));
+    void Handle(Request& request, const SendMessageModel& line) {
+        const Visitor& sender = Identify(request);
         if (!sender.Player || !sender.IsIn(line.Type, line.ChannelId) || line.Message.size() > LongestMessage) return;
         Broadcast(line.Type, line.ChannelId, LineFrom(*sender.Player, line.Message, line.Type, line.ChannelId));
     }
 
-    void Handle(const Request& request, const InvitePlayerToPartyModel& invitation) {
-        const Visitor& sender = Identify(request, nullptr);
+    void Handle(Request& request, const InvitePlayerToPartyModel& invitation) {
+        const Visitor& sender = Identify(request);
         if (!sender.IsIn(ChannelType::Party, invitation.PartyId)) return;
         for (const auto& [id, visitor] : _visitors) {
             if (!visitor.Player || visitor.Player->AccountId != invitation.PlayerIdToInvite) continue;
@@ -108,12 +109,15 @@ public:
     }
 
 private:
-    /// A connection keeps the first signed-in player that it names.
-    Visitor& Identify(const Request& request, const PlayerRef& named) {
-        std::erase_if(_visitors, [this](const auto& entry) { return !_realm.Chat.IsConnected(entry.second.Peer); });
+    /// A connection keeps the first signed-in player whose private id it names.
+    Visitor& Identify(Request& request, const PlayerRef& named = {}) {
         Visitor& visitor = _visitors[request.Peer.Id];
         visitor.Peer = request.Peer;
-        if (!visitor.Player && named && !named->Token.empty()) visitor.Player = named;
+        if (!visitor.Player && named && !named->Token.empty()) {
+            request.SignIn(named);  // which closes the player's connection before this one
+            visitor.Player = named;
+        }
+        std::erase_if(_visitors, [this](const auto& entry) { return !_realm.Chat.IsConnected(entry.second.Peer); });
         return visitor;
     }
 

@@ -31,6 +31,7 @@ Realm::Realm(standin::Options options)
       ConnectionKey(model::NewGuid().substr(0, ConnectionKeyLength)),
       Database(PrepareDatabaseFile(Options)),
       Accounts(Database),
+      Web(Options.WebDeadline),
       Login(*this, ServerKind::Login, TransportOf(Options), ConnectionKey),
       Main(*this, ServerKind::Main, TransportOf(Options), ConnectionKey),
       Battle(*this, ServerKind::Battle, TransportOf(Options), ConnectionKey),

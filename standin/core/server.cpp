@@ -7,11 +7,6 @@
 #include "standin/core/realm.h"
 
 namespace standin {
-namespace {
-
-constexpr int32_t UserLimit = 64;
-
-}  // namespace
 
 Request::Request(standin::Realm& realm, Server& server, model::TNetPeer peer, PlayerRef sender)
     : Realm(realm), Peer(std::move(peer)), _server(server), _sender(std::move(sender)) {}
@@ -25,6 +20,10 @@ void Request::SignIn(const PlayerRef& player) {
     Require(!_sender || _sender == player, "This connection belongs to another player.");
     _server.SignIn(Peer, player);
     _sender = player;
+}
+
+void Request::KeepOpen() const {
+    _server.KeepOpen(Peer);
 }
 
 Server::Server(Realm& realm, ServerKind kind, model::ServerType transport, const std::string& connectionKey)
@@ -66,7 +65,30 @@ void Server::SignIn(const model::TNetPeer& peer, const PlayerRef& player) {
         ShowError(replaced, model::Helpers::DisconnectMessage);
         replaced.Disconnect();
     }
-    _connections.at(peer.Id).Player = player;
+    Connection& connection = _connections.at(peer.Id);
+    connection.Player = player;
+    connection.Deadline.reset();
+}
+
+void Server::KeepOpen(const model::TNetPeer& peer) {
+    if (const auto connection = _connections.find(peer.Id); connection != _connections.end()) {
+        connection->second.Deadline.reset();
+    }
+}
+
+void Server::Poll() {
+    _listener->PollEvents();
+    CloseUnsigned();
+}
+
+void Server::CloseUnsigned() {
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(_connections, [now](const auto& entry) {
+        const Connection& connection = entry.second;
+        if (!connection.Deadline || now < *connection.Deadline) return false;
+        connection.Peer.Disconnect();
+        return true;
+    });
 }
 
 void Server::ShowError(const model::TNetPeer& peer, const std::string& text) const {
@@ -75,7 +97,7 @@ void Server::ShowError(const model::TNetPeer& peer, const std::string& text) con
 }
 
 void Server::OnPeerConnected(const model::TNetPeer& peer) {
-    _connections[peer.Id] = {peer};
+    _connections[peer.Id] = {peer, {}, std::chrono::steady_clock::now() + _realm.Options.SignInDeadline};
     peer.Send(model::ConnectionStateModel{.IsConnected = true}.JsonSerialize());
 }
 

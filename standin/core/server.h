@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,8 @@ public:
 
     /// Makes this connection the player's, once the handler has seen proof of that. An earlier one is closed.
     void SignIn(const PlayerRef& player);
+    /// Keeps this connection past the sign-in deadline without a player, at a server whose connections have none.
+    void KeepOpen() const;
 
     standin::Realm& Realm;
     const model::TNetPeer Peer;
@@ -52,6 +56,9 @@ class Server : private model::IEventListener {
 public:
     template <class Model>
     using Handler = std::function<void(Request&, const Model&)>;
+
+    /// How many connections a server takes at once.
+    static constexpr int32_t UserLimit = 64;
 
     Server(Realm& realm, ServerKind kind, model::ServerType transport, const std::string& connectionKey);
 
@@ -82,7 +89,7 @@ public:
     std::vector<PlayerRef> OnlinePlayers() const;
 
     int32_t Port() const { return _listener->Port(); }
-    void Poll() { _listener->PollEvents(); }
+    void Poll();
 
 private:
     friend class Request;
@@ -95,6 +102,8 @@ private:
     struct Connection {
         model::TNetPeer Peer;
         PlayerRef Player;
+        /// When the connection is closed unless it has signed in or been kept open by then.
+        std::optional<std::chrono::steady_clock::time_point> Deadline;
     };
 
     template <class Model>
@@ -107,6 +116,8 @@ private:
     void AddRoute(model::ModelType type, Route route);
     const Connection* ConnectionOf(const model::Player& player) const;
     void SignIn(const model::TNetPeer& peer, const PlayerRef& player);
+    void KeepOpen(const model::TNetPeer& peer);
+    void CloseUnsigned();
     void ShowError(const model::TNetPeer& peer, const std::string& text) const;
 
     void OnPeerConnected(const model::TNetPeer& peer) override;

@@ -16,6 +16,8 @@ using namespace model;
 using LoginModels::LoginModel;
 
 void CheckVersion(Request& request, const VersionCheckModel& check) {
+    // The player signs in on this connection too, after choosing how, which may take a while.
+    request.KeepOpen();
     const bool oldClient = check.ClientBuildVersionCode < BuildCode;
     const bool oldTables = check.ClientBigDataVersion != Tables::Version;
     request.Reply(VersionCheckModel{

@@ -1,13 +1,14 @@
 #include "standin/web/web_host.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include <future>
 #include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "standin/web/timed_http_server.h"
 
 namespace standin {
 namespace {
@@ -30,6 +31,8 @@ WebResponse Failure(int status, std::string text) {
 
 /// Hands calls from the server's threads to the polling thread.
 struct WebHost::Carrier {
+    explicit Carrier(std::chrono::milliseconds deadline) : Http(deadline) {}
+
     void Carry(const httplib::Request& request, httplib::Response& response) {
         Call call{request.method + ' ' + request.path, {request.body}};
         for (const auto& [name, value] : request.headers) {
@@ -57,7 +60,7 @@ struct WebHost::Carrier {
         return std::exchange(Calls, {});
     }
 
-    httplib::Server Http;
+    TimedHttpServer Http;
     int Port = 0;
     std::mutex Mutex;
     std::vector<Call> Calls;
@@ -65,7 +68,7 @@ struct WebHost::Carrier {
     std::jthread Thread;
 };
 
-WebHost::WebHost() : _carrier(std::make_unique<Carrier>()) {
+WebHost::WebHost(std::chrono::milliseconds deadline) : _carrier(std::make_unique<Carrier>(deadline)) {
     httplib::Server& http = _carrier->Http;
     const auto carry = [carrier = _carrier.get()](const httplib::Request& request, httplib::Response& response) {
         carrier->Carry(request, response);
@@ -74,7 +77,6 @@ WebHost::WebHost() : _carrier(std::make_unique<Carrier>()) {
     http.Get(".{1,200}", carry).Post(".{1,200}", carry);
     http.new_task_queue = [] { return new httplib::ThreadPool(Threads); };
     http.set_payload_max_length(MaxBodySize);
-    http.set_keep_alive_max_count(1);          // an idle connection would hold up stopping
     http.set_socket_options([](socket_t) {});  // by default another process could share the port
     _carrier->Port = http.bind_to_any_port(Loopback);
     if (_carrier->Port < 0) throw std::runtime_error("The web host cannot listen");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,7 +30,8 @@ public:
     /// Runs a handler, and returns a text if it failed.
     using Boundary = std::function<std::optional<std::string>(const std::function<void()>&)>;
 
-    WebHost();
+    /// A request that takes longer than `deadline` to arrive, or its answer to leave, is dropped.
+    explicit WebHost(std::chrono::milliseconds deadline);
     ~WebHost();
 
     void Get(const std::string& path, Handler handler) { _handlers["GET " + path] = std::move(handler); }

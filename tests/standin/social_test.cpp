@@ -24,9 +24,11 @@ protected:
         return client.Await<GetGuildModel>().Result;
     }
 
-    /// A chat connection in that channel, and the channel's id.
+    /// A chat connection of the player, as the client's presence report makes it, in that channel, and the channel's
+    /// id.
     std::pair<TestClient&, int64_t> Join(const TestClient& player, ChannelType type, int64_t id = 0) {
         TestClient& chat = Connect(ServerKind::Chat);
+        chat.Send(UpdatePlayerStateModel{.PlayerId = player.Account->PlayerId, .PlayerStatus = PlayerStatus::Idle});
         const ConnectToChannelModel join{.ChannelId = id, .ChannelType = type, .PlayerId = player.Account->AccountId};
         return {chat, chat.Ask(join).ChannelId};
     }
@@ -82,6 +84,28 @@ TEST_F(TwoPlayersTest, GuildChatEndsForWhoeverIsKicked) {
     ann.Ask(line);
     bob.Ask(ConnectToChannelModel{.ChannelType = ChannelType::Guild, .Disconnect = true});
     EXPECT_FALSE(bob.HasReceived(ModelType::SendMessage));
+}
+
+TEST_F(TwoPlayersTest, ChatSpeaksOnlyForAConnectionThatNamedThePrivateId) {
+    Found();
+    TestClient& bob = Join(Bob, ChannelType::Global).first;
+    bob.Await<SendMessageModel>();
+    // Everything that a stranger knows of Ann. Listening needs nothing.
+    TestClient& stranger = Connect(ServerKind::Chat);
+    stranger.Send(UpdatePlayerStateModel{.PlayerId = AnnId, .PlayerStatus = PlayerStatus::Idle});
+    const int64_t global =
+        stranger.Ask(ConnectToChannelModel{.ChannelType = ChannelType::Global, .PlayerId = AnnId}).ChannelId;
+    stranger.Send(ConnectToChannelModel{.ChannelType = ChannelType::Guild, .PlayerId = AnnId});
+    stranger.Send(SendMessageModel{.Message = "forged", .PlayerId = AnnId, .ChannelId = global});
+
+    TestClient& ann = Join(Ann, ChannelType::Global).first;
+    ann.Send(SendMessageModel{.Message = "mine", .ChannelId = global});
+    const SendMessageModel line = bob.Await<SendMessageModel>();
+    EXPECT_EQ(line.Message, "mine");
+    EXPECT_EQ(line.PlayerId, AnnId);
+    ann.Ask(ConnectToChannelModel{.ChannelType = ChannelType::Guild});
+    EXPECT_FALSE(bob.HasReceived(ModelType::SendMessage));
+    EXPECT_FALSE(stranger.HasReceived(ModelType::ConnectToChannel));
 }
 
 TEST_F(TwoPlayersTest, MeetInLobbyAndBattleWithoutLearningPrivateIds) {

@@ -49,8 +49,12 @@ void TestClient::OnNetworkReceive(const TNetPeer& /*peer*/, const std::string& d
 }
 
 StandinTest::StandinTest(bool veteran, Protocol transport, double battlePace)
-    : _options{std::filesystem::temp_directory_path() / ("dunmarrow-" + NewGuid()), transport, veteran, battlePace},
-      _standin(_options) {}
+    : StandinTest(Options{.Transport = transport, .Veteran = veteran, .BattlePace = battlePace}) {}
+
+StandinTest::StandinTest(Options options) : _options(std::move(options)) {
+    _options.DataDir = std::filesystem::temp_directory_path() / ("dunmarrow-" + NewGuid());
+    _standin.emplace(_options);
+}
 
 StandinTest::~StandinTest() {
     EXPECT_THAT(Logged, testing::IsEmpty());

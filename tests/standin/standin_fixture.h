@@ -85,6 +85,8 @@ private:
 class StandinTest : public testing::Test {
 public:
     explicit StandinTest(bool veteran = false, Protocol transport = Protocol::Udp, double battlePace = 0);
+    /// With other options, such as shorter deadlines. The data folder is made up.
+    explicit StandinTest(Options options);
     ~StandinTest() override;
 
     standin::Realm& Realm() { return _standin->Realm(); }

@@ -23,6 +23,10 @@ using LinkClock = std::chrono::steady_clock;
 /// How long connecting may take, and how long an orderly disconnect may go without progress.
 constexpr std::chrono::seconds HandshakeTimeout{5};
 
+/// A connection whose output waits unsent beyond this many bytes is closed, since its peer is not reading. It is a few
+/// times the largest message.
+constexpr size_t MaxUnsentBytes = 16 << 20;
+
 /// Something that happened on a socket thread.
 struct LinkEvent {
     enum class Kind { Connected, Data, Disconnected, ConnectionRequest, Unconnected, Error, Latency, Warning };

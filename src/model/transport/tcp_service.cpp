@@ -4,6 +4,7 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "model/log.h"
@@ -81,8 +82,13 @@ void TcpService::Execute(LinkCommand command) {
         connection.Phase = Connection::State::Closing;
         connection.Deadline = LinkClock::now() + HandshakeTimeout;
         Flush(connection);  // a failure shows again at the next wait
+    } else if (connection.Unsent + command.Frame.size() > MaxUnsentBytes) {
+        _link->Post({Kind::Warning, command.PeerId, "Disconnecting: the peer has left too much unread"});
+        _link->Post({Kind::Disconnected, command.PeerId});
+        _connections.erase(found);
     } else {
         if (connection.Outgoing.empty()) connection.Deadline = LinkClock::now() + _sendTimeout;
+        connection.Unsent += command.Frame.size();
         connection.Outgoing.push_back(std::move(command.Frame));
     }
 }
@@ -116,7 +122,10 @@ void TcpService::Serve() {
 
 void TcpService::Accept() {
     while (Descriptor socket{accept4(_listener.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)}) {
-        if (_connections.size() >= _userLimit) continue;
+        // A connection that is closing has only seconds left, so it leaves its place to a new one.
+        const auto open = std::ranges::count_if(
+            _connections, [](const auto& entry) { return entry.second.Phase == Connection::State::Open; });
+        if (static_cast<size_t>(open) >= _userLimit) continue;
         _connections.emplace(_nextId, Connection{std::move(socket), Connection::State::Open});
         _link->Post({Kind::Connected, _nextId++});
     }
@@ -156,6 +165,7 @@ bool TcpService::Flush(Connection& connection) {
         if (count < 0) return CanRetry();
         connection.Deadline = LinkClock::now() + (closing ? HandshakeTimeout : _sendTimeout);
         connection.SentOfFirst += count;
+        connection.Unsent -= count;
         if (static_cast<size_t>(count) == rest.size()) {
             connection.Outgoing.pop_front();
             connection.SentOfFirst = 0;

@@ -27,6 +27,8 @@ private:
         TcpFrameReader Reader;
         std::deque<std::string> Outgoing;
         size_t SentOfFirst = 0;
+        /// The bytes of `Outgoing` that have not left.
+        size_t Unsent = 0;
     };
 
     void Open() override;

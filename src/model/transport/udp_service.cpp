@@ -18,6 +18,8 @@ using Kind = LinkEvent::Kind;
 
 /// Room for requests beyond the user limit, so that they can be seen and denied.
 constexpr int32_t SpareSlots = 8;
+/// ENet keeps a slot for each peer that is closing, and each user's place may have one.
+constexpr int32_t SlotsPerUser = 2;
 constexpr auto LatencyInterval = 1s;
 
 /// Starts a datagram sent outside the connection; a kind byte and a payload follow. No header of ours looks like it.
@@ -45,10 +47,22 @@ std::string_view Bytes(const enet_uint8* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-void SendPacket(ENetPeer& peer, std::string_view payload, DeliveryMethod method = DeliveryMethod::ReliableUnordered) {
+/// ENet frees a packet once it has been delivered, or its peer is gone.
+void Delivered(ENetPacket* packet) {
+    const auto* unsent = static_cast<std::shared_ptr<size_t>*>(packet->userData);
+    **unsent -= packet->dataLength;
+    delete unsent;
+}
+
+void SendPacket(ENetPeer& peer, std::string_view payload, DeliveryMethod method = DeliveryMethod::ReliableUnordered,
+                const std::shared_ptr<size_t>& unsent = std::make_shared<size_t>(0)) {
     const enet_uint32 flags = method == DeliveryMethod::Unreliable ? 0 : ENET_PACKET_FLAG_RELIABLE;
     ENetPacket* packet = enet_packet_create(payload.data(), payload.size(), flags);
-    if (packet && enet_peer_send(&peer, 0, packet) != 0) enet_packet_destroy(packet);
+    if (!packet) return;
+    *unsent += packet->dataLength;
+    packet->userData = new std::shared_ptr<size_t>(unsent);
+    packet->freeCallback = Delivered;
+    if (enet_peer_send(&peer, 0, packet) != 0) enet_packet_destroy(packet);
 }
 
 }  // namespace
@@ -65,11 +79,11 @@ UdpService::UdpService(int32_t port, int32_t userLimit, std::string key, std::ch
     : LinkService(WriteUdpPayload),
       _isServer(true),
       _listening(true),
-      _userLimit(std::clamp<int32_t>(userLimit, 0, ENET_PROTOCOL_MAXIMUM_PEER_ID - SpareSlots)),
+      _userLimit(std::clamp<int32_t>(userLimit, 0, (ENET_PROTOCOL_MAXIMUM_PEER_ID - SpareSlots) / SlotsPerUser)),
       _key(std::move(key)),
       _disconnectTimeout(disconnectTimeout) {
     const ENetAddress address = ToEnet(LoopbackAddress(port));
-    _host.reset(NewHost(&address, _userLimit + SpareSlots));
+    _host.reset(NewHost(&address, SlotsPerUser * _userLimit + SpareSlots));
     if (!_host)
         throw std::system_error(errno, std::generic_category(), fmt::format("Cannot listen on UDP port {}", port));
     _port = LocalPort(_host->socket);
@@ -100,7 +114,11 @@ void UdpService::Track(ENetPeer& peer) {
 void UdpService::Execute(LinkCommand command) {
     for (auto& [peer, remote] : _remotes) {
         if (remote.Id != command.PeerId || remote.Phase != Remote::State::Open) continue;
-        if (!command.Frame.empty()) return SendPacket(*peer, command.Frame, command.Method);
+        if (*remote.Unsent + command.Frame.size() > MaxUnsentBytes) {
+            _link->Post({Kind::Warning, remote.Id, "Disconnecting: the peer has left too much unread"});
+            return Drop(*peer, "Timeout");
+        }
+        if (!command.Frame.empty()) return SendPacket(*peer, command.Frame, command.Method, remote.Unsent);
         remote.Phase = Remote::State::Closing;
         remote.Deadline = LinkClock::now() + HandshakeTimeout;
         enet_peer_disconnect_later(peer, 0);
@@ -171,7 +189,9 @@ void UdpService::OnPacket(ENetPeer& peer, std::string_view payload) {
 }
 
 void UdpService::OnKey(ENetPeer& peer, Remote& remote, std::string_view key) {
-    if (std::ranges::count_if(_remotes, [](const auto& entry) { return entry.second.IsAnnounced; }) >= _userLimit) {
+    // A peer that is closing has only seconds left, so it leaves its place to a new one.
+    const auto open = [](const auto& entry) { return entry.second.Phase == Remote::State::Open; };
+    if (std::ranges::count_if(_remotes, open) >= _userLimit) {
         remote.Phase = Remote::State::Unanswered;
         _link->Post({Kind::ConnectionRequest, remote.Id, "Connection Denied: Too many peers."});
     } else if (key != _key) {

@@ -31,6 +31,8 @@ private:
         LinkClock::time_point Deadline;
         State Phase = State::Handshake;
         bool IsAnnounced = false;
+        /// The bytes handed to ENet that it has not yet delivered. Shared with the packets, which may outlive this.
+        std::shared_ptr<size_t> Unsent = std::make_shared<size_t>(0);
     };
 
     void Open() override;

@@ -1,4 +1,5 @@
 #include "model/transport/framing.h"
+#include "model/transport/link.h"
 #include "tests/model/transport/loopback.h"
 
 namespace model {
@@ -123,6 +124,19 @@ TEST_F(Tcp, SendsTheLargestMessageAndRefusesALargerOne) {
     ASSERT_TRUE(Until([&] { return !AtServer.Texts.empty(); }));
     EXPECT_EQ(AtServer.Texts[0].size(), MaxTcpMessageSize);
     EXPECT_THAT(Logged, ElementsAre(HasSubstr("too long")));
+}
+
+TEST_F(Tcp, ClosesAConnectionThatLeavesTooMuchUnread) {
+    Server = Factory::BuildServer(0, ServerType::TcplinkServer, AtServer, Key, 1);
+    const Descriptor deaf(socket(AF_INET, SOCK_STREAM, 0));
+    const sockaddr_in address = LoopbackAddress(Server->Port());
+    ASSERT_EQ(connect(deaf.Get(), AsSocketAddress(address), sizeof address), 0);
+    ASSERT_TRUE(Until([&] { return !AtServer.Peers.empty(); }));
+
+    const std::string megabyte(1 << 20, 'x');
+    for (size_t i = 0; i < 2 * MaxUnsentBytes / megabyte.size(); ++i) AtServer.Peers[0].Send(megabyte);
+    ASSERT_TRUE(Until([&] { return !AtServer.Reasons.empty(); }));
+    EXPECT_THAT(Logged, ElementsAre(HasSubstr("unread")));
 }
 
 TEST(Factory, BuildsOnlyClientKinds) {

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "model/transport/framing.h"
+#include "model/transport/link.h"
 #include "model/transport/udplink.h"
 #include "tests/model/transport/loopback.h"
 
@@ -103,6 +104,15 @@ TEST_F(Udp, FiveMegabytesSurviveLossAndReordering) {
     AtServer.Peers[0].Disconnect();
     ASSERT_TRUE(Until([&] { return !AtClient.Texts.empty() || !AtClient.Reasons.empty(); }));
     EXPECT_TRUE(AtClient.Texts == std::vector{tables});
+}
+
+TEST_F(Udp, DropsAPeerThatLeavesTooMuchUndelivered) {
+    ConnectThroughRelay();
+    Between->LossPercent = 100;
+    const std::string megabyte(1 << 20, 'x');
+    for (size_t i = 0; i < 2 * MaxUnsentBytes / megabyte.size(); ++i) AtServer.Peers[0].Send(megabyte);
+    ASSERT_TRUE(Until([&] { return !AtServer.Reasons.empty(); }));
+    EXPECT_THAT(Logged, ElementsAre(HasSubstr("unread")));
 }
 
 TEST_F(Udp, DropsAMessageWhoseCountOverrunsIt) {

@@ -1,0 +1,97 @@
+#include <sys/socket.h>
+
+#include <atomic>
+#include <thread>
+
+#include "model/messages/chat_messages.h"
+#include "model/transport/socket.h"
+#include "tests/standin/standin_fixture.h"
+
+namespace standin {
+namespace {
+
+using namespace model;
+using namespace std::chrono_literals;
+
+/// A connection that sends only what the test writes, and reads only when asked.
+Descriptor Dial(int32_t port) {
+    Descriptor dialled(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const sockaddr_in address = LoopbackAddress(port);
+    EXPECT_EQ(connect(dialled.Get(), AsSocketAddress(address), sizeof address), 0);
+    return dialled;
+}
+
+/// Reads what has come, and tells whether the other side has closed.
+bool IsClosedByPeer(const Descriptor& socket) {
+    char buffer[4096];
+    ssize_t count = 0;
+    while ((count = recv(socket.Get(), buffer, sizeof buffer, MSG_DONTWAIT)) > 0) {
+    }
+    return count == 0 || errno != EAGAIN;
+}
+
+/// Deadlines short enough for a test to wait them out.
+class Deadlines : public StandinTest {
+protected:
+    explicit Deadlines(Protocol transport = Protocol::Udp)
+        : StandinTest(Options{.Transport = transport, .BattlePace = 0, .SignInDeadline = 300ms, .WebDeadline = 300ms}) {
+    }
+};
+
+class TcpDeadlines : public Deadlines {
+protected:
+    TcpDeadlines() : Deadlines(Protocol::Tcp) {}
+};
+
+TEST_F(Deadlines, CloseEveryConnectionThatHasNotSignedInInTime) {
+    TestClient& player = SignIn();
+    TestClient& choosing = Connect(ServerKind::Login);
+    choosing.Ask(VersionCheckModel{});
+    TestClient& chat = Connect(ServerKind::Chat);
+    chat.Send(UpdatePlayerStateModel{.PlayerId = player.Account->PlayerId});
+
+    std::vector<TestClient*> idle;
+    for (const ServerKind server : {ServerKind::Login, ServerKind::Main, ServerKind::Battle, ServerKind::Chat}) {
+        idle.push_back(&Connect(server));
+    }
+    TestClient& named = Connect(ServerKind::Chat);
+    named.Ask(ConnectToChannelModel{.ChannelType = ChannelType::Global, .PlayerId = player.Account->AccountId});
+    idle.push_back(&named);
+    Until([&] { return std::ranges::all_of(idle, &TestClient::IsClosed); });
+
+    player.Reload();
+    choosing.Ask(VersionCheckModel{});
+    chat.Ask(ConnectToChannelModel{.ChannelType = ChannelType::Global});
+}
+
+TEST_F(TcpDeadlines, IdleSocketsLeaveTheirPlacesToPlayers) {
+    std::vector<Descriptor> idle;
+    for (int32_t i = 0; i < Server::UserLimit; ++i) idle.push_back(Dial(Realm().Main.Port()));
+    Until([&] { return std::ranges::all_of(idle, IsClosedByPeer); });
+    EXPECT_FALSE(SignIn().IsClosed);
+}
+
+TEST_F(Deadlines, SlowRequestsLeaveTheWebHostToOthers) {
+    const std::string host = Realm().Web.Url();
+    std::vector<Descriptor> slow;
+    // More than the host has threads, each sending a header line now and then.
+    for (int i = 0; i < 8; ++i) {
+        slow.push_back(Dial(std::stoi(host.substr(host.rfind(':') + 1))));
+        send(slow.back().Get(), "GET / HTTP/1.1\r\n", 16, MSG_NOSIGNAL);
+    }
+    std::atomic<bool> trickling = true;
+    std::jthread trickle([&](const std::stop_token& stop) {
+        for (int i = 0; i < 60 && !stop.stop_requested(); ++i) {
+            for (const Descriptor& socket : slow) send(socket.Get(), "X-Slow: 1\r\n", 11, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(50ms);
+        }
+        trickling = false;
+    });
+
+    EXPECT_EQ(Get(Realm().Deployment["NewsUrl"]).Status, 200);
+    EXPECT_TRUE(trickling);
+    Until([&] { return std::ranges::all_of(slow, IsClosedByPeer); });
+}
+
+}  // namespace
+}  // namespace standin
