@@ -105,9 +105,14 @@ TEST_F(ChatTest, JoinsWhenGreetedAndRejoinsWhatItHasNotLeft) {
     for (const char* noise : {"not json", R"({"ModelType":50})", R"({"ModelType":96,"Level":[]})"}) Chat().Push(noise);
     Hear(ConnectionStateModel{});
     const auto joins = Chat().Sent<ConnectToChannelModel>();
+    const auto presence = Chat().Sent<UpdatePlayerStateModel>();
     ASSERT_EQ(TakeJoins(), (std::vector{Global, InGuild}));
     EXPECT_TRUE(joins[0].PlayerId.IsNull());
     EXPECT_EQ(joins[1].PlayerId, Account->AccountId);
+    // The presence that the account load reported before the connection was up follows the joins, so that the
+    // server knows whose connection it is.
+    ASSERT_EQ(presence.size(), 1U);
+    EXPECT_EQ(presence[0].PlayerId, Account->PlayerId);
 
     for (const ChannelType type : {Party, InBattle, Global, InGuild}) Confirm(type, 9);
     Run(15);

@@ -18,6 +18,7 @@ ChatChannel* ServerChannel(ChatNetworkPersistor& chat, ChannelType type) {
 void ConnectionStateEvent(const ConnectionStateModel&, ChatNetworkPersistor& chat) {
     chat.Send(ConnectToChannelModel{.ChannelType = ChannelType::Global});
     chat.FollowGuild();
+    chat.RepeatPresence();
 }
 
 void ConnectToChannelEvent(const ConnectToChannelModel& reply, ChatNetworkPersistor& chat) {

@@ -171,11 +171,11 @@ void ChatManager::RunCommand(const std::string& text) {
 }
 
 void ChatManager::UpdatePlayerState(const Player& player, PlayerStatus status, int64_t gameId) const {
-    NetworkPersistor->Send(UpdatePlayerStateModel{.PlayerId = player.PlayerId,
-                                                  .MainHeroId = player.MainHero,
-                                                  .PlayerName = player.PlayerName,
-                                                  .PlayerStatus = status,
-                                                  .GameId = gameId});
+    NetworkPersistor->ReportPresence(UpdatePlayerStateModel{.PlayerId = player.PlayerId,
+                                                            .MainHeroId = player.MainHero,
+                                                            .PlayerName = player.PlayerName,
+                                                            .PlayerStatus = status,
+                                                            .GameId = gameId});
 }
 
 void ChatManager::InvitePlayerToParty(const String& playerIdToInvite, int64_t lobbyId,

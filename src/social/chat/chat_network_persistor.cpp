@@ -19,6 +19,7 @@ void ChatNetworkPersistor::InitChat(ChatManager& listener) {
     _owner = std::move(owner);
     Global = Party = Battle = Guild = BattleEvents = {};
     _guildId.clear();
+    _presence.reset();
     Connect();
 }
 
@@ -62,6 +63,15 @@ void ChatNetworkPersistor::ConnectToChannel(ChannelType type, int64_t channelId)
 void ChatNetworkPersistor::DisconnectFromChannel(ChannelType type, int64_t channelId) const {
     Send(ConnectToChannelModel{
         .ChannelId = channelId, .ChannelType = type, .PlayerId = Globals::Get().PlayerId, .Disconnect = true});
+}
+
+void ChatNetworkPersistor::ReportPresence(const UpdatePlayerStateModel& report) {
+    _presence = report;
+    Send(report);
+}
+
+void ChatNetworkPersistor::RepeatPresence() const {
+    if (_presence) Send(*_presence);
 }
 
 void ChatNetworkPersistor::FollowGuild() {

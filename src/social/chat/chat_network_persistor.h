@@ -41,6 +41,12 @@ public:
     /// Joins every known channel again, which keeps the player among its occupants.
     void ForceUpdatePlayerLists();
 
+    /// Tells the server where the player is. The last report is kept and sent again once the connection comes up,
+    /// since it is what the server knows the speaker by.
+    void ReportPresence(const UpdatePlayerStateModel& report);
+    /// Sends the kept report, if there is one.
+    void RepeatPresence() const;
+
     /// Dropped unless the connection is up.
     template <class Model>
     void Send(const Model& message) const {
@@ -74,6 +80,7 @@ private:
     /// The guild that the guild channel belongs to.
     std::string _guildId;
     double _nextRefresh = 0;
+    std::optional<UpdatePlayerStateModel> _presence;
 };
 
 }  // namespace game
