@@ -11,16 +11,29 @@ NotificationButton& GetNotificationButton(const Component& button) {
 
 void PanelHeader::Attach(const Component& panel, MainScreenManager* manager) {
     if (manager && MailBtn) GetNotificationButton(*MailBtn).SetNotification(!manager->Player->MailList.empty());
-    const Handle<MainScreenManager> home = manager;
-    const auto tap = [&panel, home](const OptionalHandle<Button>& button, Handle<Button> UiContainer::*target) {
-        if (!button) return;
-        button->SetAction(panel, [home, target] {
-            if (home) ((*home->UiContainer).*target)->Click();
-        });
+    _home = manager;
+    const auto wire = [&panel, this](const OptionalHandle<Button>& button, void (PanelHeader::*action)() const) {
+        if (button) button->SetAction(panel, [this, action] { (this->*action)(); });
     };
-    tap(MailBtn, &UiContainer::MailBtn);
-    tap(InventoryBtn, &UiContainer::InventoryBtn);
-    tap(NavigationBtn, &UiContainer::NavigatorBtn);
+    wire(MailBtn, &PanelHeader::OnMail);
+    wire(InventoryBtn, &PanelHeader::OnInventory);
+    wire(NavigationBtn, &PanelHeader::OnNavigation);
+}
+
+void PanelHeader::OnMail() const {
+    PressShellButton(&UiContainer::MailBtn);
+}
+
+void PanelHeader::OnInventory() const {
+    PressShellButton(&UiContainer::InventoryBtn);
+}
+
+void PanelHeader::OnNavigation() const {
+    PressShellButton(&UiContainer::NavigatorBtn);
+}
+
+void PanelHeader::PressShellButton(Handle<Button> UiContainer::*button) const {
+    if (_home) ((*_home->UiContainer).*button)->Click();
 }
 
 void LockBlocker::OnPointerClick(const Press&) {

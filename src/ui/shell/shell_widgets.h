@@ -5,6 +5,7 @@
 namespace game {
 
 class MainScreenManager;
+class UiContainer;
 
 /// A button's red dot, and the highlight with which a tutorial points at it.
 class NotificationButton : public Component {
@@ -29,8 +30,18 @@ public:
     /// Also shows the mail badge while the player has any mail.
     void Attach(const Component& panel, MainScreenManager* manager) override;
 
+    /// Press the home shell's mail, inventory or navigation button; outside the home scene they do nothing.
+    void OnMail() const;
+    void OnInventory() const;
+    void OnNavigation() const;
+
     OptionalHandle<Button> MailBtn, InventoryBtn, NavigationBtn;
     WIRED(ExitBtn, HelpBtn, MailBtn, InventoryBtn, NavigationBtn)
+
+private:
+    void PressShellButton(Handle<Button> UiContainer::*button) const;
+
+    Handle<MainScreenManager> _home;
 };
 
 /// Lies over a locked control, and takes its taps.
