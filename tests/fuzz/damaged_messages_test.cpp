@@ -1,4 +1,5 @@
 #include "core/scenes/scene_loader.h"
+#include "model/json/json.h"
 #include "model/messages/session_messages.h"
 #include "tests/fixtures/battle_test.h"
 #include "tests/fuzz/message_samples.h"
@@ -62,6 +63,92 @@ TEST_P(DamagedMessagesTest, InBattle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, DamagedMessagesTest, testing::Range(0, Shares));
+
+/// A reply whose list holds far more items than any screen shows.
+struct LongList {
+    const char* Name;
+    int Type;
+    const char* Field;
+    /// Each list item; the fields before the list, each with a comma after it; and what closes the records that the
+    /// list is in.
+    std::string Item = "{}";
+    std::string Before;
+    std::string After;
+    /// A list that scrolls makes views only for the items in sight, and so leaves nothing out.
+    bool Scrolls = false;
+
+    std::string Text() const {
+        constexpr int items = 200'000;
+        std::string list;
+        list.reserve((Item.size() + 1) * items);
+        for (int i = 0; i < items; ++i) list.append(i == 0 ? "" : ",").append(Item);
+        return fmt::format(R"({{"ModelType":{},{}"{}":[{}]{}}})", Type, Before, Field, list, After);
+    }
+};
+
+/// Each such list is shown as far as its screen can hold it, with one line in the log for the rest, and the client
+/// answers the next message as before.
+class LongListsTest : public BattleTest {
+protected:
+    void Expect(const std::vector<LongList>& lists, const std::string& scene, const Action& enter, ModelType answer) {
+        // Far fewer than one new node for each item; a reward or a card is drawn with a few dozen.
+        constexpr int64_t mostNewNodes = 5000;
+        int leftOut = 0;
+        const LogHook watch{[&](LogType, const std::string& line) { leftOut += Contains(line, "are left out"); }};
+        for (const LongList& list : lists) {
+            SCOPED_TRACE(list.Name);
+            if (ActiveScene() != scene || Server().IsClosed) enter();
+            RunFrames(2);
+            const int64_t before = NodeCount();
+            leftOut = 0;
+            ReceiveText(list.Text());
+            RunFrames(10);
+            EXPECT_LT(NodeCount() - before, mostNewNodes);
+            EXPECT_EQ(leftOut, list.Scrolls ? 0 : 1);
+
+            if (ActiveScene() != scene || Server().IsClosed) enter();
+            Server().ForgetSent();
+            Receive(ConnectionStateModel{.IsConnected = true});
+            EXPECT_FALSE(Server().SentTexts(answer).empty());
+        }
+    }
+
+    static int64_t NodeCount() {
+        return static_cast<int64_t>(World::Current().Root().Tree(Search::IncludeInactive).size());
+    }
+
+    static bool Contains(std::string_view line, std::string_view part) { return line.find(part) != line.npos; }
+};
+
+TEST_F(LongListsTest, AtHome) {
+    const std::string card = R"({"Identifier":1})", hero = R"({"Identifier":4})";
+    const std::string item = ToJson(Account->EquipmentCollection.front());
+    Expect(
+        {{"card pack", 17, "ObtainedCards", card},
+         {"card fusion", 23, "Cards", card, R"("NewCollection":[],)"},
+         {"equipment fusion", 30, "Equipment", item, R"("NewCollection":[],)"},
+         {"guilds", 69, "Result", "{}", "", "", true},
+         {"guild members", 68, "Players", "{}", R"("Result":{"GuildId":"g",)", "}", true},
+         {"lobby heroes", 35, "ActiveHeroes", hero},
+         {"viewed player", 53, "HeroCollection", hero, R"("Player":{)", "}"},
+         {"used item", 48, "Rewards"},
+         {"quest rewards", 28, "Rewards", "{}", R"("QuestId":1,)"},
+         {"claimed quest", 28, "Rewards", "{}", R"("QuestId":1,"Claim":true,)"},
+         {"claimed mail", 39, "Rewards", "{}", R"("Claim":true,)"}},
+        "MainScene", [&] { OpenHome(); }, ModelType::Login);
+}
+
+TEST_F(LongListsTest, InBattle) {
+    const auto enter = [&] {
+        OpenBattle();
+        Spawn(MakeHero(Jin, 1), 1, 1);
+    };
+    Expect({{"hand", 81, "Hand", R"({"Identifier":1})", R"("Turn":2,)"},
+            {"quest rewards", 28, "Rewards", "{}", R"("QuestId":1,)"},
+            {"result rewards", 83, "Rewards", "{}", R"("Win":true,)"},
+            {"result heroes", 83, "Heroes", R"({"Identifier":4,"AfterLevel":2})", R"("Win":true,)"}},
+           "BattleScene", enter, ModelType::CreateGame);
+}
 
 }  // namespace
 }  // namespace game
