@@ -3,7 +3,6 @@
 #include "battle/units/hero_spawner.h"
 #include "core/helpers/shown.h"
 #include "core/home/main_screen_manager.h"
-#include "core/state/resource_consts.h"
 #include "core/translation/translate.h"
 #include "model/records/social.h"
 #include "screens/campaign/tutorial/tutorial_manager.h"
@@ -36,11 +35,8 @@ void PlayerViewerPanel::InvokeCheat() const {
 }
 
 void PlayerViewerPanel::ResetNavigator(const List<Shared<Hero>>& collection) {
-    // A player holds each hero of the table at most once.
-    const size_t mostHeroes = ResourceConsts::Get().HeroList.size();
-    auto heroes = Shown(collection, mostHeroes, "heroes of the player").Where([](const Shared<Hero>& hero) {
-        return !hero.IsNull();
-    });
+    auto heroes =
+        ShownHeroes(collection, "heroes of the player").Where([](const Shared<Hero>& hero) { return !hero.IsNull(); });
     std::ranges::stable_sort(heroes, {}, [](const auto& hero) {
         return std::pair{-int64_t{hero->GetPower()}, hero->Level};
     });
