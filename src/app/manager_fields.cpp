@@ -50,7 +50,6 @@ void MainScreenManager::WireFields(Wirer& wirer) {
     WIRE(UiContainer, LoadingScreen, NotificationPanel, LevelNotificationPanel, IntroCameraCallbackListener);
     WIRE(PanelScreenFadeOut, SeasonalEventBackground, ModelHolder, ShopKeeperHolder);
     WIRE(HeroPlaces);
-    WIRE(QuestObjectPool);
     WIRE(PlayerViewerPopup);
     WIRE(ShowCardPackPanel, CardFullTemplate, HeroProfileTemplate);
     WIRE(UpgradeEquipmentNotificationPanel);

@@ -11,6 +11,7 @@
 #include "battle/result/turn_announce.h"
 #include "battle/units/base_hero.h"
 #include "battle/viewers/in_battle_card_viewer.h"
+#include "core/helpers/shown.h"
 #include "core/state/prefs.h"
 #include "core/translation/translate.h"
 #include "model/messages/battle_messages.h"
@@ -65,6 +66,7 @@ void GameManager::SetHeroHand(const List<Shared<Hero>>& hand) {
 }
 
 void GameManager::PopulateHand() {
+    Hand = Shown(Hand, model::Player::HandLimit, "cards in the hand");
     HandCount->SetText(fmt::format("{} {}/{}", Translate::String("Hand:"), Hand.size(), model::Player::HandLimit));
     std::vector<Shared<Card>> ordered(Hand.begin(), Hand.end());
     std::ranges::stable_sort(ordered, {}, [](const Shared<Card>& card) { return card->CooldownLeft; });

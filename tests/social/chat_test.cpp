@@ -5,6 +5,7 @@
 #include "model/messages/lobby_messages.h"
 #include "model/messages/session_messages.h"
 #include "model/records/simple_player.h"
+#include "social/chat/chat_line.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/chat_markup.h"
 #include "tests/fixtures/battle_test.h"
@@ -235,6 +236,23 @@ TEST_F(ChatTest, InvitesOccupantsToALobbyAndAcceptsAnInvitation) {
     EXPECT_EQ(Text("#AnnouncementPanel/Data"), "<b>Osric has invited you to join their party!");
     Tap("\"Join\"");
     EXPECT_EQ(LastSent<MultiplayerLobbyChangePlayerModel>().LobbyId, 6);
+}
+
+TEST_F(ChatTest, MakesRowsOnlyForTheOccupantsInView) {
+    OpenChat();
+    constexpr int occupants = 200'000;
+    std::string players;
+    for (int i = 0; i < occupants; ++i) players.append(i == 0 ? "" : ",").append(R"({"PlayerName":"Osric"})");
+    Chat().Push(
+        fmt::format(R"({{"ModelType":{},"Players":[{}]}})", static_cast<int>(ModelType::GetChannelOccupants), players));
+    RunFrames(2);
+    Tap("#Tabs/Tab1");
+    const Node& list = Find("#ChatPlayerList");
+    EXPECT_EQ(list.Get<VirtualList>().Count(), occupants);
+    EXPECT_LT(list.FindAll<ChatPlayerObj>(Search::IncludeInactive).size(), 40U);
+
+    Hear(Line("still here"));
+    EXPECT_EQ(Texts("#ChatBox").back(), "still here");
 }
 
 TEST_F(ChatTest, AsksAgainForAGuildChannelThatWasNeverNamed) {

@@ -7,6 +7,7 @@
 #include "battle/result/auto_repeat_battle_panel.h"
 #include "battle/result/end_game_stats_panel.h"
 #include "core/audio/audio_manager.h"
+#include "core/helpers/shown.h"
 #include "core/helpers/text.h"
 #include "core/scenes/scene_loader.h"
 #include "core/state/globals.h"
@@ -94,7 +95,9 @@ void EndGamePanel::Show(const GameEndModel& model, GameManager& manager) {
         Invoke(secondsBeforeRepeat, [this] { ShowRewards(); });
     }
     if (!model.Win || model.Heroes.empty()) return ShowRewards();
-    for (const auto& entry : model.Heroes) {
+    // A team has up to eight heroes, and the player's own experience comes as one more entry.
+    constexpr size_t mostEntries = 9;
+    for (const auto& entry : Shown(model.Heroes, mostEntries, "heroes of the result")) {
         if (entry->Identifier == 0) {
             ShowExperience(*entry);
         } else {

@@ -15,7 +15,6 @@ class IntroCameraCallbackListener;
 class LoadingScreen;
 class NotificationPanel;
 class PlayerViewerPopup;
-class QuestObjectPool;
 class ShowCardPackPanel;
 class UiContainer;
 class UpgradeEquipmentNotificationPanel;
@@ -57,7 +56,6 @@ public:
     Handle<game::UpgradeEquipmentNotificationPanel> UpgradeEquipmentNotificationPanel;
     Handle<game::ShowCardPackPanel> ShowCardPackPanel;
     Handle<game::PlayerViewerPopup> PlayerViewerPopup;
-    Handle<game::QuestObjectPool> QuestObjectPool;
     Handle<game::IntroCameraCallbackListener> IntroCameraCallbackListener;
     Handle<Node> PanelScreenFadeOut, SeasonalEventBackground, ModelHolder, ShopKeeperHolder;
     /// The four stands, `HeroPlace` to `HeroPlace4`.

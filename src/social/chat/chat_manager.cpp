@@ -32,7 +32,7 @@ RichText PreviewOf(const SendMessageModel& line) {
 
 void ChatManager::WireFields(Wirer& wirer) {
     WIRE(ChatBoxContainer, OneLineChatBoxContainer, ChatPlayerList, ChatBox, OneLineTextBox, Tabs, InputField);
-    WIRE(OpenChatBtn, CloseChatBtn, SendBtn, PlayerChatLine, SystemChatLine, Occupant, DebugPanel, DebugWindow);
+    WIRE(OpenChatBtn, CloseChatBtn, SendBtn, PlayerChatLine, SystemChatLine, DebugPanel, DebugWindow);
 }
 
 void ChatManager::OnCreate() {
@@ -107,13 +107,12 @@ void ChatManager::PopulateBox(ChannelType type) {
     for (const ChatEntry& entry : channel.History) Instantiate(entry);
     ChatBox->ScrollToEnd();
 
-    ChatPlayerList->DestroyChildren();
-    for (const auto& player : channel.Occupants) {
-        if (!player) continue;
-        ChatPlayerObj& entry = Occupant.Instantiate(*ChatPlayerList);
+    _occupants = channel.Occupants.Where([](const auto& player) { return !player.IsNull(); });
+    ChatPlayerList->SetItems<ChatPlayerObj>(*this, _occupants.Count(), [this](ChatPlayerObj& entry, int index) {
         entry.OnClick = [this] { HideChatBox(); };
-        Guarded("chat occupant", [&] { entry.Show(player, *_manager); });
-    }
+        Guarded("chat occupant", [&] { entry.Show(_occupants[static_cast<size_t>(index)], *_manager); });
+    });
+    ChatPlayerList->ScrollToStart();
 }
 
 void ChatManager::OnLine(const ChatEntry& entry) {

@@ -42,8 +42,9 @@ public:
     /// Raised with each new text of the preview.
     Event<const RichText&> OnPreview;
 
-    Handle<Node> ChatBoxContainer, OneLineChatBoxContainer, ChatPlayerList;
+    Handle<Node> ChatBoxContainer, OneLineChatBoxContainer;
     Handle<ScrollView> ChatBox;
+    Handle<VirtualList> ChatPlayerList;
     Handle<LineChatOnClickListener> OneLineTextBox;
     Handle<Button> OpenChatBtn, CloseChatBtn, SendBtn;
     Handle<engine::InputField> InputField;
@@ -52,7 +53,6 @@ public:
     Handle<game::DebugWindow> DebugWindow;
     Prefab<ChatLine> PlayerChatLine;
     Prefab<Label> SystemChatLine;
-    Prefab<ChatPlayerObj> Occupant;
     void WireFields(Wirer& wirer);
 
 private:
@@ -65,6 +65,8 @@ private:
 
     Handle<ConnectedManager> _manager;
     ChannelType _currentTab = ChannelType::Global;
+    /// The current tab's occupants, of whom the list shows those in view.
+    List<Shared<SimplePlayer>> _occupants;
 };
 
 }  // namespace game

@@ -9,14 +9,17 @@
 
 namespace game {
 
-void GuildListObject::Show(MainScreenManager& manager, const Guild& guild, bool showApply) {
+void GuildListObject::Show(MainScreenManager& manager, const Guild& guild, bool showApply,
+                           std::set<std::string>& applied) {
     GuildImg->SetPicture(GuildIconPicture(guild.Icon));
     GuildName->SetText(guild.GuildName);
     GuildLevel->SetText(Translate::Format("Lvl.{0}", int64_t{guild.GuildLevel} + 1));
     RecruitMsg->SetText(guild.RecruitmentMessage);
     ApplyBtn->SetActive(showApply);
-    ApplyBtn->SetAction(*this, [this, &manager, guildId = guild.GuildId] {
+    ApplyBtn->SetInteractable(!applied.contains(guild.GuildId.Text()));
+    ApplyBtn->SetAction(*this, [this, &manager, &applied, guildId = guild.GuildId] {
         ApplyBtn->SetInteractable(false);
+        applied.insert(guildId.Text());
         manager.Send(ApplyToGuildModel{.PlayerId = manager.Player->PlayerId, .GuildId = guildId});
     });
 }
@@ -25,10 +28,12 @@ void GuildListPanel::Show(MainScreenManager& manager, const List<Shared<Guild>>&
     constexpr int32_t price = 100;
     const bool isGuildless = Globals::Get().GuildId.empty();
     IconHolder->Show(0);
-    ListHolder->GetNode().DestroyChildren();
-    for (const auto& guild : guilds) {
-        if (guild) GuildRow.Instantiate(ListHolder->GetNode()).Show(manager, *guild, isGuildless);
-    }
+    _guilds = guilds.Where([](const auto& guild) { return !guild.IsNull(); });
+    _applied.clear();
+    ListHolder->SetItems<GuildListObject>(*this, _guilds.Count(), [this, &manager, isGuildless](auto& row, int index) {
+        row.Show(manager, *_guilds[static_cast<size_t>(index)], isGuildless, _applied);
+    });
+    ListHolder->ScrollToStart();
     PanelBase::Show(manager);
     // Whether the player can pay is for the server to say.
     CurrencyHolder->Show(price, "DC");

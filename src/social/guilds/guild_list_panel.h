@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/panels/panel_base.h"
 #include "model/records/guild.h"
 
@@ -13,10 +15,11 @@ class CloseablePopup : public PanelBase, public PointerHandler {
     void OnPointerClick(const Press&) override { Close(); }
 };
 
-/// One guild in the list.
+/// One guild in the list. A row shows one guild after another as the list scrolls; `applied` holds the guilds that
+/// the player has applied to since the list was shown, whose button stays off.
 class GuildListObject : public Component {
 public:
-    void Show(MainScreenManager& manager, const Guild& guild, bool showApply);
+    void Show(MainScreenManager& manager, const Guild& guild, bool showApply, std::set<std::string>& applied);
 
     Handle<Image> GuildImg;
     Handle<Label> GuildName, GuildLevel, RecruitMsg;
@@ -29,18 +32,20 @@ class GuildListPanel : public PanelBase {
 public:
     void Show(MainScreenManager& manager, const List<Shared<Guild>>& guilds);
 
-    Handle<ScrollView> ListHolder;
-    Prefab<GuildListObject> GuildRow;
+    Handle<VirtualList> ListHolder;
     Handle<Button> CreateButton, CreateFinalBtn;
     Handle<CloseablePopup> CreationPopup;
     Handle<InputField> NameField;
     Handle<game::CurrencyHolder> CurrencyHolder;
     Handle<GuildIconHolder> IconHolder;
-    WIRED(ListHolder, GuildRow, CreateButton, CreateFinalBtn, CreationPopup, NameField, CurrencyHolder, IconHolder)
+    WIRED(ListHolder, CreateButton, CreateFinalBtn, CreationPopup, NameField, CurrencyHolder, IconHolder)
 
 private:
     void OnClose() override { CreationPopup->SetActive(false); }
     void Create() const;
+
+    List<Shared<Guild>> _guilds;
+    std::set<std::string> _applied;
 };
 
 }  // namespace game

@@ -20,6 +20,10 @@ void GuildPanel::Show(MainScreenManager& manager, const GetGuildModel& reply) {
 }
 
 void GuildPanel::Collate(const List<Shared<Social>>& records) {
+    std::map<std::string_view, const Social*> known;
+    for (const auto& record : records) {
+        if (record) known.try_emplace(record->PlayerId.Text(), record.Get());
+    }
     _playerList.clear();
     for (const auto& member : _guild->Players) {
         if (!member) continue;
@@ -27,13 +31,12 @@ void GuildPanel::Collate(const List<Shared<Social>>& records) {
                            .Contribution = member->Contribution,
                            .PlayerName = Translate::String("Unknown"),
                            .Authority = member->Authority};
-        if (const auto record =
-                records.Find([&](const auto& each) { return each && each->PlayerId == row.PlayerId; })) {
-            row.LastLogin = record->LastActive;
-            row.Level = record->Level;
-            row.PlayerName = record->PlayerName;
-            row.MainHero = record->MainHero;
-            row.MainHeroCostume = record->MainHeroCostume;
+        if (const auto record = known.find(row.PlayerId.Text()); record != known.end()) {
+            row.LastLogin = record->second->LastActive;
+            row.Level = record->second->Level;
+            row.PlayerName = record->second->PlayerName;
+            row.MainHero = record->second->MainHero;
+            row.MainHeroCostume = record->second->MainHeroCostume;
         }
         _playerList.push_back(std::move(row));
     }
@@ -85,21 +88,22 @@ void GuildPanel::SetTabs() {
 }
 
 void GuildPanel::ShowSection(Node& section) const {
-    PlayerHolder->DestroyChildren();
-    for (const auto& each : {ShowPlayers, ShowAdmin}) each->SetActive(each.Get() == &section);
+    for (const auto& each : {ShowPlayers, ShowApplicants, ShowAdmin}) each->SetActive(each.Get() == &section);
 }
 
 void GuildPanel::PlayersOnClick() {
     ShowSection(*ShowPlayers);
-    for (const GuildPlayerDto& member : _playerList) {
-        GuildPlayerObject& row = MemberRow.Instantiate(*PlayerHolder);
-        row.RefreshData(member);
-        row.OnClick = [this, member] {
-            _manager->PlayerViewerPopup->Show(
-                {member.PlayerName, _guild->GuildName, member.Level, member.MainHero, member.MainHeroCostume},
-                GetListener(member));
-        };
-    }
+    PlayerHolder->SetItems<GuildPlayerObject>(
+        *this, static_cast<int>(_playerList.size()), [this](auto& row, int index) {
+            const GuildPlayerDto& member = _playerList.at(static_cast<size_t>(index));
+            row.RefreshData(member);
+            row.OnClick = [this, member] {
+                _manager->PlayerViewerPopup->Show(
+                    {member.PlayerName, _guild->GuildName, member.Level, member.MainHero, member.MainHeroCostume},
+                    GetListener(member));
+            };
+        });
+    PlayerHolder->ScrollToStart();
 }
 
 std::shared_ptr<PlayerViewerPopupListener> GuildPanel::GetListener(const GuildPlayerDto& member) const {
@@ -111,16 +115,17 @@ std::shared_ptr<PlayerViewerPopupListener> GuildPanel::GetListener(const GuildPl
 }
 
 void GuildPanel::RecruitmentOnClick() {
-    ShowSection(*ShowPlayers);
-    for (const auto& applicant : _guild->Applications) {
-        if (!applicant) continue;
-        SocialObject& row = ApplicantRow.Instantiate(*PlayerHolder);
+    ShowSection(*ShowApplicants);
+    _applicants = _guild->Applications.Where([](const auto& applicant) { return !applicant.IsNull(); });
+    ApplicantHolder->SetItems<SocialObject>(*this, _applicants.Count(), [this](auto& row, int index) {
+        const Shared<Social> applicant = _applicants[static_cast<size_t>(index)];
         row.RefreshData(*applicant);
         row.OnClick = [this, applicant] {
             _manager->PlayerViewerPopup->Show(*applicant,
                                               std::make_shared<RecruitmentShowButtons>(*_manager, applicant));
         };
-    }
+    });
+    ApplicantHolder->ScrollToStart();
 }
 
 void GuildPanel::AdminOnClick() {

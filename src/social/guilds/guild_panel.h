@@ -18,14 +18,13 @@ public:
     Handle<Image> Icon;
     Handle<Label> GuildName, GuildMessage, Experience;
     Handle<TabsSelector> Tabs;
-    Handle<Node> PlayerHolder, ShowPlayers, ShowAdmin;
+    Handle<VirtualList> PlayerHolder, ApplicantHolder;
+    Handle<Node> ShowPlayers, ShowApplicants, ShowAdmin;
     Handle<InputField> GuildMessageEdit, GuildRecruitMessageEdit;
     Handle<GuildIconHolder> IconHolder;
     Handle<Button> SaveAdmin, DisbandBtn, LeaveBtn;
-    Prefab<GuildPlayerObject> MemberRow;
-    Prefab<SocialObject> ApplicantRow;
-    WIRED(Icon, GuildName, GuildMessage, Experience, Tabs, PlayerHolder, ShowPlayers, ShowAdmin, GuildMessageEdit,
-          GuildRecruitMessageEdit, IconHolder, SaveAdmin, DisbandBtn, LeaveBtn, MemberRow, ApplicantRow)
+    WIRED(Icon, GuildName, GuildMessage, Experience, Tabs, PlayerHolder, ApplicantHolder, ShowPlayers, ShowApplicants,
+          ShowAdmin, GuildMessageEdit, GuildRecruitMessageEdit, IconHolder, SaveAdmin, DisbandBtn, LeaveBtn)
 
 private:
     void Collate(const List<Shared<Social>>& records);
@@ -43,6 +42,7 @@ private:
     Shared<Guild> _guild;
     GuildAuthority _authority = GuildAuthority::Recruit;
     std::vector<GuildPlayerDto> _playerList;
+    List<Shared<Social>> _applicants;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "social/players/player_viewer_panel.h"
 
+#include "core/helpers/shown.h"
 #include "core/home/main_screen_manager.h"
 #include "core/translation/translate.h"
 #include "model/records/social.h"
@@ -34,7 +35,8 @@ void PlayerViewerPanel::InvokeCheat() const {
 }
 
 void PlayerViewerPanel::ResetNavigator(const List<Shared<Hero>>& collection) {
-    auto heroes = collection.Where([](const Shared<Hero>& hero) { return !hero.IsNull(); });
+    auto heroes =
+        ShownHeroes(collection, "heroes of the player").Where([](const Shared<Hero>& hero) { return !hero.IsNull(); });
     std::ranges::stable_sort(heroes, {}, [](const auto& hero) {
         return std::pair{-int64_t{hero->GetPower()}, hero->Level};
     });

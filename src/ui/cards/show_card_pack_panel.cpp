@@ -1,5 +1,6 @@
 #include "ui/cards/show_card_pack_panel.h"
 
+#include "core/helpers/shown.h"
 #include "core/home/main_screen_manager.h"
 #include "ui/equipment/equipment_profile.h"
 #include "ui/lists/fit_to_cell.h"
@@ -13,6 +14,8 @@ constexpr Vec2 cardSize{150, 208};
 constexpr Vec2 tileSize{96, 96};
 /// What the views may take of the smallest screen.
 constexpr Vec2 stageSize{1200, 600};
+/// The most views that the stage holds at a size that can still be read: five rows of seven.
+constexpr size_t mostRevealed = 35;
 
 }  // namespace
 
@@ -22,7 +25,8 @@ void ShowCardPackPanel::Show(const Shared<Card>& card, MainScreenManager& manage
     manager.CardFullPool->PullFromPool(CardHolder->GetNode()).RefreshData(card);
 }
 
-void ShowCardPackPanel::Show(const List<Shared<Card>>& cards, MainScreenManager& manager) {
+void ShowCardPackPanel::Show(const List<Shared<Card>>& pack, MainScreenManager& manager) {
+    const List<Shared<Card>> cards = Shown(pack, mostRevealed, "cards of the reveal");
     Open(manager, cards.size(), cardSize, 1.8f);
     std::vector<Handle<CardFull>> views;
     for (const Shared<Card>& card : cards) {
@@ -36,7 +40,8 @@ void ShowCardPackPanel::Show(const List<Shared<Card>>& cards, MainScreenManager&
     StartRoutine(CardPurchasePresentation(std::move(views)));
 }
 
-void ShowCardPackPanel::Show(const List<Shared<Equipment>>& equipment, MainScreenManager& manager) {
+void ShowCardPackPanel::Show(const List<Shared<Equipment>>& items, MainScreenManager& manager) {
+    const List<Shared<Equipment>> equipment = Shown(items, mostRevealed, "items of the reveal");
     Open(manager, equipment.size(), tileSize, 2);
     for (const Shared<Equipment>& item : equipment) {
         if (!item) {

@@ -1,5 +1,6 @@
 #include "ui/rewards/reward_holder.h"
 
+#include "core/helpers/shown.h"
 #include "core/helpers/text.h"
 #include "core/home/main_screen_manager.h"
 #include "core/state/resource_consts.h"
@@ -12,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr int32_t PreviewCardElementId = 123;
+/// More icons than this fill no strip of any screen, even one that scrolls.
+constexpr size_t MostRewards = 50;
 
 /// The item of that template for a reward: one that no earlier reward has shown, and of its colour, where there is a
 /// choice. Null if the list has none.
@@ -39,7 +42,8 @@ void RewardHolder::Show(const List<Shared<Reward>>& rewards, IManager& manager, 
     if (rewards.IsNull()) return;
     Empty();
     std::vector<Shared<Equipment>> shown;
-    for (const auto& reward : duplicates ? rewards : RemoveDupes(rewards)) {
+    const List<Shared<Reward>> shownRewards = Shown(rewards, MostRewards, "rewards");
+    for (const auto& reward : duplicates ? shownRewards : RemoveDupes(shownRewards)) {
         if (limit != NoLimit && GetNode().ChildCount() >= limit) break;
         if (!reward) continue;
         if (reward->Type == RewardType::Equipment) {

@@ -1,5 +1,6 @@
 #include "screens/campaign/lobby/dungeon_prep_panel.h"
 
+#include "core/helpers/shown.h"
 #include "core/helpers/text.h"
 #include "core/home/main_screen_manager.h"
 #include "core/panels/announcement_panel.h"
@@ -75,7 +76,11 @@ void DungeonPrepPanel::ShowOwnHeroes(bool refresh) {
 void DungeonPrepPanel::Refresh() {
     ShowDecks([this](int32_t deckId) { SetActiveDeck(deckId); });
     ActiveHeroes->DestroyChildren();
-    for (const auto& hero : _model.ActiveHeroes) AddPortrait(*ActiveHeroes, hero);
+    // Four seats, each with its share of heroes.
+    const size_t mostInLobby = 4 * static_cast<size_t>(HeroLimitPerPlayer());
+    for (const auto& hero : Shown(_model.ActiveHeroes, mostInLobby, "heroes of the lobby")) {
+        AddPortrait(*ActiveHeroes, hero);
+    }
     ShowSeats();
 
     for (const auto& portrait : _portraits) {

@@ -8,36 +8,37 @@
 namespace game {
 
 void MailPanel::Show(MainScreenManager& manager) {
-    _claimedRow = nullptr;
-    manager.QuestObjectPool->Reclaim(*Holder);
-    for (const Shared<Quest>& mail : manager.Player->MailList) {
-        if (!mail || mail->Claimed) continue;
-        QuestPanelObject& row = manager.QuestObjectPool->PullFromPool(*Holder);
-        row.Show(mail->Title, mail->Description, mail->Current, mail->Max, ClaimAction(mail, row), false,
-                 mail->RewardPool, manager, false, QuestPanelObject::OwnTexts);
-    }
+    _claimedMail = nullptr;
+    _mail = manager.Player->MailList.Where([](const Shared<Quest>& mail) { return mail && !mail->Claimed; });
+    Holder->SetItems<QuestPanelObject>(*this, _mail.Count(), [this, &manager](QuestPanelObject& row, int index) {
+        const Shared<Quest>& mail = _mail[static_cast<size_t>(index)];
+        Action claim;
+        if (!mail->Claimed) claim = [this, mail, &row] { Claim(mail, row); };
+        row.Show(mail->Title, mail->Description, mail->Current, mail->Max, std::move(claim), false, mail->RewardPool,
+                 manager, false, QuestPanelObject::OwnTexts);
+        if (mail->Claimed) row.ShowClaimSent();
+    });
+    Holder->ScrollToStart();
     PanelBase::Show(manager);
-}
-
-Action MailPanel::ClaimAction(const Shared<Quest>& mail, QuestPanelObject& row) {
-    return [this, mail, &row] { Claim(mail, row); };
 }
 
 void MailPanel::Claim(const Shared<Quest>& mail, QuestPanelObject& row) {
     MainScreenManager& manager = *_manager;
     manager.AudioManager->MenuSFX->PlayButton1();
     manager.Request(MailClaimModel{.PlayerId = manager.Player->PlayerId, .MailId = mail->Identifier, .Claim = true});
+    // The row's record may belong to a copy of the player that has since been replaced.
+    mail->Claimed = true;
     SetClaimed(manager.Player->MailList, mail->Identifier, true);
     row.ShowClaimSent();
     _claimedMail = mail;
-    _claimedRow = row;
 }
 
 void MailPanel::SettleClaim(bool isGranted) {
     const Shared<Quest> mail = std::exchange(_claimedMail, nullptr);
     if (!mail || isGranted) return;
+    mail->Claimed = false;
     SetClaimed(_manager->Player->MailList, mail->Identifier, false);
-    if (_claimedRow) _claimedRow->Claimable(ClaimAction(mail, *_claimedRow));
+    Holder->Refresh();
 }
 
 void MailPanel::OnClose() {

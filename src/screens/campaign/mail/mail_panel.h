@@ -15,17 +15,17 @@ public:
     /// The server has answered the last claim; a refused mail can be claimed again.
     void SettleClaim(bool isGranted);
 
-    Handle<Node> Holder;
+    Handle<VirtualList> Holder;
     WIRED(Holder)
 
 private:
     void OnClose() override;
     void Claim(const Shared<Quest>& mail, QuestPanelObject& row);
-    Action ClaimAction(const Shared<Quest>& mail, QuestPanelObject& row);
 
+    /// What was waiting to be claimed when the panel opened; a row shows one after another as the list scrolls.
+    List<Shared<Quest>> _mail;
     // The claim that has no answer yet.
     Shared<Quest> _claimedMail;
-    Handle<QuestPanelObject> _claimedRow;
 };
 
 /// The answer to a claim of mail.

@@ -1,6 +1,7 @@
 #include "screens/campaign/preparation/preparation_panel.h"
 
 #include "core/helpers/rules.h"
+#include "core/helpers/shown.h"
 #include "core/helpers/text.h"
 #include "core/home/main_screen_manager.h"
 #include "core/state/resource_consts.h"
@@ -41,7 +42,7 @@ HeroProfile& PreparationPanel::AddPortrait(Node& holder, const Shared<Hero>& her
 }
 
 std::vector<Shared<Hero>> PreparationPanel::HeroesByPower() const {
-    std::vector<Shared<Hero>> heroes = _manager->Player->HeroCollection;
+    std::vector<Shared<Hero>> heroes = ShownHeroes(_manager->Player->HeroCollection, "heroes to choose from");
     std::ranges::stable_sort(heroes, {}, [](const auto& hero) { return std::pair{-hero->GetPower(), hero->Level}; });
     return heroes;
 }

@@ -61,10 +61,6 @@ void QuestPanelObject::UpdateProgress(int32_t max, int32_t count) {
     ProgressText->SetText(fmt::format("{}/{}", count, max));
 }
 
-void QuestObjectPool::Reset(QuestPanelObject& row) {
-    row.RewardHolder->Empty();
-}
-
 bool AwaitsClaim(const Shared<Quest>& quest) {
     return quest && quest->Complete && !quest->Claimed;
 }

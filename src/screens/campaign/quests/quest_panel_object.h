@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pools/object_pool.h"
+#include "core/prelude.h"
 
 namespace game {
 
@@ -36,15 +36,6 @@ private:
     void OnCreate() override { _gold = ProgressBar->GetColor(); }
 
     Color _gold;
-};
-
-/// Lends quest rows, with empty reward strips.
-class QuestObjectPool : public ObjectPool<QuestPanelObject> {
-public:
-    QuestObjectPool() : ObjectPool(50, 100) {}
-
-private:
-    void Reset(QuestPanelObject& row) override;
 };
 
 /// Whether a quest or mission is complete and has not been paid out. A null one does not.

@@ -8,7 +8,7 @@
 namespace game {
 
 void RegisterQuests(Registrar& add) {
-    add.Components.Add<QuestPanel, QuestAdapter, QuestPanelObject, QuestObjectPool, NewPlayerMissionPanel>();
+    add.Components.Add<QuestPanel, QuestAdapter, QuestPanelObject, NewPlayerMissionPanel>();
     add.Components.Add<QuestNotificationPane, QuestNotificationObject>();
     add.Handlers.Add<QuestCompleteEvent>();
 }

@@ -1,6 +1,8 @@
 #include "screens/heroes/collection/collection_panel.h"
 
+#include "core/helpers/shown.h"
 #include "core/home/main_screen_manager.h"
+#include "core/state/resource_consts.h"
 #include "ui/cards/show_card_pack_panel.h"
 #include "ui/navigation/large_button_navigation.h"
 #include "ui/pools/card_full_pool.h"
@@ -20,14 +22,29 @@ void CollectionPanel::WireFields(Wirer& wirer) {
     wire(CardType::Class, "ClassBtn, ClassScrollview, ClassContent");
 }
 
-void CollectionPanel::Show(MainScreenManager& manager) {
+CollectionPanel::CardGroups CollectionPanel::GroupByCard(const List<Shared<Card>>& book) {
+    // The book has a row for each card of the table, and in it an entry for each colour.
+    const size_t mostRows = ResourceConsts::Get().CardList.size(), mostInRow = EnumValues<ColorLevel>().size();
     CardGroups groups;
     std::map<int32_t, size_t> placeOf;
-    for (const Shared<Card>& card : manager.Player->CardCollectionAchievement) {
-        const auto [place, isNew] = placeOf.emplace(card->Identifier, groups.size());
-        if (isNew) groups.emplace_back();
-        groups[place->second].Add(card);
+    size_t leftOut = 0;
+    for (const Shared<Card>& card : book) {
+        const auto place = placeOf.find(card->Identifier);
+        if (place == placeOf.end() && groups.size() < mostRows) {
+            placeOf.emplace(card->Identifier, groups.size());
+            groups.emplace_back().Add(card);
+        } else if (place != placeOf.end() && groups[place->second].size() < mostInRow) {
+            groups[place->second].Add(card);
+        } else {
+            ++leftOut;
+        }
     }
+    if (leftOut > 0) LogLeftOut(leftOut, book.size(), "cards of the collection book");
+    return groups;
+}
+
+void CollectionPanel::Show(MainScreenManager& manager) {
+    const CardGroups groups = GroupByCard(manager.Player->CardCollectionAchievement);
     for (auto& entry : _pages) {
         const CardType type = entry.first;
         Page& page = entry.second;

@@ -26,6 +26,8 @@ private:
     };
 
     void OnClose() override;
+    /// The entries of each card together, in the order of their first; what no row holds is left out.
+    static CardGroups GroupByCard(const List<Shared<Card>>& book);
     Routine FillPage(Handle<Node> container, CardGroups groups);
     void AddRow(Node& container, List<Shared<Card>> cards) const;
 

@@ -1,5 +1,6 @@
 #include "screens/heroes/roster/gear_profiles_pane.h"
 
+#include "core/helpers/shown.h"
 #include "core/home/main_screen_manager.h"
 #include "core/panels/announcement_panel.h"
 #include "core/translation/translate.h"
@@ -43,7 +44,8 @@ void GearProfilesPane::Show(MainScreenManager& manager, const Hero& selectedHero
 
 List<Shared<Equipment>> GearProfilesPane::Collate(const Player& player, const List<int32_t>& ids) {
     List<Shared<Equipment>> items;
-    for (const int32_t id : ids) {
+    // A loadout holds an item for each slot.
+    for (const int32_t id : Shown(ids, EnumValues<EquipType>().size(), "items of the gear profile")) {
         Shared<Equipment> item =
             player.EquipmentCollection.Find([id](const auto& own) { return own->ElementId == id; });
         for (const auto& hero : player.HeroCollection) {

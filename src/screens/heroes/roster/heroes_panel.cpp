@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/helpers/shown.h"
 #include "core/helpers/views.h"
 #include "core/home/main_screen_manager.h"
 #include "core/translation/translate.h"
@@ -118,7 +119,7 @@ void HeroesPanel::ResetNavigator(bool refresh) {
         return;
     }
     HeroesHolder->DestroyChildren();
-    for (const auto& hero : SortedByPower(_manager->Player->HeroCollection)) {
+    for (const auto& hero : SortedByPower(ShownHeroes(_manager->Player->HeroCollection, "heroes of the roster"))) {
         FillTile(_manager->HeroProfileTemplate.Instantiate(*HeroesHolder), hero);
     }
 }
