@@ -85,7 +85,8 @@ double IdleFrame() {
     return idle / first;
 }
 
-double ScrollingSeconds(int count) {
+/// The quickest of `journeys` journeys through a list of `count` items.
+double ScrollingSeconds(int count, int journeys) {
     Stage stage;
     auto& list = Instantiate("BenchList", World::Current().Root()).Get<VirtualList>();
     list.SetItems(list, count, Stage::Fill);
@@ -94,12 +95,25 @@ double ScrollingSeconds(int count) {
     constexpr int frames = 40;
     constexpr float step = 12;
     const float start = (list.ScrollRange().y - frames * step) / 2;
-    return BestSeconds(4 * runs, [&] {
+    return BestSeconds(journeys, [&] {
         for (int frame = -frames; frame < frames; ++frame) {
             list.SetScrollOffset({0, start + step * static_cast<float>(std::abs(frame))});
             stage.RunFrame();
         }
     });
+}
+
+double LongList() {
+    // In turns, so that a busy spell of the machine falls on both.
+    constexpr int rounds = 10;
+    constexpr int journeys = 6;
+    double longList = std::numeric_limits<double>::max();
+    double shortList = longList;
+    for (int round = 0; round < rounds; ++round) {
+        longList = std::min(longList, ScrollingSeconds(5000, journeys));
+        shortList = std::min(shortList, ScrollingSeconds(50, journeys));
+    }
+    return longList / shortList;
 }
 
 double PanelDraws() {
@@ -116,7 +130,7 @@ double PanelDraws() {
 
 void AddInterfaceFigures(Figures& figures) {
     figures.push_back({"idle-frame", 0.1, IdleFrame});
-    figures.push_back({"long-list", 1.25, [] { return ScrollingSeconds(5000) / ScrollingSeconds(50); }});
+    figures.push_back({"long-list", 1.25, LongList});
     figures.push_back({"panel-draws", 50, PanelDraws});
 }
 
