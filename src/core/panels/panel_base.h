@@ -28,7 +28,7 @@ protected:
     virtual void OnHelp() {}
 
     /// Unset in the battle scene, and until a show gives one.
-    Handle<MainScreenManager> _manager;
+    Handle<MainScreenManager> _manager{SetInCode};
 
 private:
     void OnMail();

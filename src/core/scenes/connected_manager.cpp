@@ -15,8 +15,6 @@
 #include "ui/equipment/equipment_profile.h"
 #include "ui/help/help_panel.h"
 #include "ui/pools/card_full_pool.h"
-#include "ui/viewers/basic_item_viewer.h"
-#include "ui/viewers/equipment_viewer_panel.h"
 
 namespace game {
 
@@ -27,7 +25,6 @@ void ConnectedManager::WireFields(Wirer& wirer) {
     WIRE(QuestNotificationPane);
     WIRE(DialogAnimator, TutorialManager);
     WIRE(CardFullPool);
-    WIRE(EquipmentViewerPanel, BasicItemViewerPanel);
     WIRE(EquipmentProfileTemplate);
 }
 

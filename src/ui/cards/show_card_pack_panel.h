@@ -19,7 +19,7 @@ public:
     WIRED(CardHolder)
 
     /// Set once the player's state has arrived while the panel was open; from then on closing redraws an open store.
-    Handle<MainScreenManager> Manager;
+    Handle<MainScreenManager> Manager{SetInCode};
 
 private:
     void OnPointerClick(const Press&) override { Close(); }

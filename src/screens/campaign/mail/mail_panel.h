@@ -25,7 +25,7 @@ private:
 
     // The claim that has no answer yet.
     Shared<Quest> _claimedMail;
-    Handle<QuestPanelObject> _claimedRow;
+    Handle<QuestPanelObject> _claimedRow{SetInCode};
 };
 
 /// The answer to a claim of mail.

@@ -61,7 +61,7 @@ private:
     void StandAlone();
     void OpenWindow(const Rect& area);
 
-    Handle<TutorialManager> _manager;
+    Handle<TutorialManager> _manager{SetInCode};
     float _secondsShown = 0;
 };
 
