@@ -31,7 +31,7 @@ namespace game {
 void IManager::WireFields(Wirer& wirer) {
     WIRE(AudioManager, AnnouncementPanel);
     WIRE(SettingsPanel);
-    WIRE(HeroResources);
+    WIRE(HeroResources, EquipmentViewerPanel, BasicItemViewerPanel);
     WIRE(BorderImageRewardPool, CurrencyRewardPool);
 }
 
@@ -42,7 +42,6 @@ void ConnectedManager::WireFields(Wirer& wirer) {
     WIRE(QuestNotificationPane);
     WIRE(DialogAnimator, TutorialManager);
     WIRE(CardFullPool);
-    WIRE(EquipmentViewerPanel, BasicItemViewerPanel);
     WIRE(EquipmentProfileTemplate);
 }
 

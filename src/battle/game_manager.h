@@ -140,7 +140,7 @@ public:
     /// The hero hand that the battle began with.
     List<Shared<Hero>> UsedHeroCollection;
     List<Shared<SimpleHeroStats>> HeroStats;
-    Handle<FloorBlockHolder> Floor;
+    Handle<FloorBlockHolder> Floor{SetInCode};
     /// Whether the battlefield is built.
     bool IsLoaded = false;
     /// Whether an opening dialogue is holding the first turn back.

@@ -46,7 +46,7 @@ private:
     void StartNextBattle();
     void StartNextBattleFinal();
 
-    Handle<GameManager> _battle;
+    Handle<GameManager> _battle{SetInCode};
     Shared<GameEndModel> _model;
     bool _onRewards = false;
     bool _awaitsVoidKeys = false;

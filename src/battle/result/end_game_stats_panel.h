@@ -23,7 +23,7 @@ private:
     void OnPointerClick(const Press&) override { Close(); }
     void Refresh(EndGameStatDataType type);
 
-    Handle<GameManager> _battle;
+    Handle<GameManager> _battle{SetInCode};
 };
 
 }  // namespace game

@@ -103,9 +103,9 @@ public:
     Action ClickCallback;
 
     /// From the borrowed resource set; a dialogue gives a speaker a rig of its own.
-    Handle<game::HeroParticleManager> HeroParticleManager;
-    Handle<FillBar> HpBar;
-    Handle<Label> FloatingName;
+    Handle<game::HeroParticleManager> HeroParticleManager{SetInCode};
+    Handle<FillBar> HpBar{SetInCode};
+    Handle<Label> FloatingName{SetInCode};
 
     /// The model that is shown.
     Handle<HeroModel> Model;
@@ -131,8 +131,8 @@ private:
     Routine PlayDeath();
     Routine PlayParticle(IndependentParticles particle);
 
-    Handle<GameManager> _manager;
-    Handle<HeroPoolingResources> _heroPoolingResources;
+    Handle<GameManager> _manager{SetInCode};
+    Handle<HeroPoolingResources> _heroPoolingResources{SetInCode};
 };
 
 }  // namespace game

@@ -23,7 +23,7 @@ private:
     /// The body's half of the hero's name, or all of a name that has no second half.
     std::string GetName(CurrentModel body) const;
 
-    Handle<HeroModel> _cain;
+    Handle<HeroModel> _cain{SetInCode};
     CurrentModel _current = CurrentModel::Cain;
 };
 

@@ -42,7 +42,7 @@ private:
     void Launch(Vec3 position, GameManager& manager);
     Color ColorOf(FloatingNumberColor color) const;
 
-    Handle<GameManager> _manager;
+    Handle<GameManager> _manager{SetInCode};
     float _dissapearTimer = 0;
     float _opacity = 1;
     float _moveYSpeed = 0;

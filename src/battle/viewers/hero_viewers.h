@@ -72,7 +72,7 @@ private:
     void OnPointerClick(const Press&) override;
     StatPanelHelper& StatViewer() const;
 
-    Handle<GameManager> _battle;
+    Handle<GameManager> _battle{SetInCode};
     int32_t _heroId = 0;
     bool _isLeft = true;
 };

@@ -23,7 +23,7 @@ public:
 
     /// Taps the target that the tutorial points at; unset when there is none. Call a copy: running it clears it.
     Action TutorialEvent;
-    Handle<Node> TutorialTarget;
+    Handle<Node> TutorialTarget{SetInCode};
 
     Handle<Node> Content;
     Handle<Label> Hint;
@@ -38,7 +38,7 @@ private:
     void ClickCallback(int32_t heroElementId, const Shared<Card>& card);
     void Place(const Hero& hero, HeroDetailedFrame& frame, const FloorBlock& block);
 
-    Handle<GameManager> _battle;
+    Handle<GameManager> _battle{SetInCode};
 };
 
 }  // namespace game

@@ -37,7 +37,7 @@ protected:
     virtual void OnHelp() {}
 
     /// Unset in the battle scene, and until a show gives one.
-    Handle<MainScreenManager> _manager;
+    Handle<MainScreenManager> _manager{SetInCode};
 };
 
 /// Covers the screen while a request is on its way.

@@ -40,7 +40,7 @@ public:
 
     /// Who sent the last message.
     Sender FirstPeer;
-    Handle<game::NetworkPersistor> NetworkPersistor;
+    Handle<game::NetworkPersistor> NetworkPersistor{SetInCode};
 
     /// All that a dialogue hides.
     Handle<Node> MainCanvas;

@@ -4,11 +4,15 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/registry.h"
 
 namespace engine {
 namespace {
+
+thread_local std::vector<const void*>* recordedHandles = nullptr;
 
 /// Where a field that was never set is, when it is in a component that a layout built.
 std::string Owner(const void* handle) {
@@ -21,6 +25,17 @@ std::string Owner(const void* handle) {
 }
 
 }  // namespace
+
+HandleFieldRecording::HandleFieldRecording(std::vector<const void*>& into)
+    : _outer(std::exchange(recordedHandles, &into)) {}
+
+HandleFieldRecording::~HandleFieldRecording() {
+    recordedHandles = _outer;
+}
+
+void NoteHandleField(const void* handle) {
+    if (recordedHandles) recordedHandles->push_back(handle);
+}
 
 void ThrowDeadHandle(bool wasSet, const char* signature, const void* handle) {
     std::string_view type = signature;

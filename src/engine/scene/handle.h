@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,28 @@ private:
     std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
 };
 
+/// Given to a handle field that the code sets, `Handle<T> Field{SetInCode}`, so that loading does not require a
+/// layout to wire it.
+struct SetInCodeTag {
+    explicit SetInCodeTag() = default;
+};
+inline constexpr SetInCodeTag SetInCode{};
+
+/// While one lives, the address of every handle that is default-constructed on this thread is noted, so that whoever
+/// builds an object can tell its handle fields.
+class HandleFieldRecording {
+public:
+    explicit HandleFieldRecording(std::vector<const void*>& into);
+    ~HandleFieldRecording();
+    HandleFieldRecording(const HandleFieldRecording&) = delete;
+    HandleFieldRecording& operator=(const HandleFieldRecording&) = delete;
+
+private:
+    std::vector<const void*>* _outer;
+};
+
+void NoteHandleField(const void* handle);
+
 /// Names the handle's type, and for one that was never set the component and the wired field beside it.
 [[noreturn]] void ThrowDeadHandle(bool wasSet, const char* signature, const void* handle);
 
@@ -32,7 +55,8 @@ private:
 template <class T>
 class Handle {
 public:
-    Handle() = default;
+    Handle() { NoteHandleField(this); }
+    explicit Handle(SetInCodeTag) {}
     Handle(std::nullptr_t) {}
     template <class U>
     requires std::is_convertible_v<U*, T*> Handle(U* target) : _target(target) {

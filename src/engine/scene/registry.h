@@ -32,8 +32,9 @@ public:
     }
 
     const std::vector<std::string>& ComponentsOfTag(std::string_view tag) const;
-    std::unique_ptr<Component> Make(std::string_view name) const;
+    std::unique_ptr<Component> Make(std::string_view name);
     void ConfigureFields(Component& component, const Attributes& attributes);
+    /// Throws if the class wires fields and a handle field that it does not wire lacks `SetInCode`.
     void WireFields(Component& component, const Attributes& attributes);
     /// Where a handle lies in a component that was wired: "UiContainer, after its wired field DecksBtn". Empty if it
     /// lies in none.
@@ -74,10 +75,21 @@ private:
         /// The wired fields' names by their offsets, once it has been wired.
         std::map<ptrdiff_t, std::string_view> FieldsAt;
         bool IsWired = false;
+        /// The offsets of its handle fields, once one has been made.
+        std::vector<ptrdiff_t> HandlesAt;
+        bool AreHandlesKnown = false;
+        bool IsChecked = false;
+        /// What its wiring leaves out, once it is checked.
+        std::string Forgotten;
+
+        /// "after its wired field DecksBtn", or where else the offset lies among the wired fields; empty if there are
+        /// none.
+        std::string Place(ptrdiff_t offset) const;
     };
 
     void AddClass(const Class& described);
     Lineage& LineageOf(const Component& component);
+    void Check(const Component& component, Lineage& lineage) const;
     void Visit(FieldVisitor Class::*visitor, Component& component, Wirer& wirer);
     std::string DescribeIn(const Node& node, const void* handle) const;
 

@@ -25,7 +25,7 @@ public:
 private:
     void OnPointerClick(const Press&) override;
 
-    Handle<ConnectedManager> _manager;
+    Handle<ConnectedManager> _manager{SetInCode};
     SendMessageModel _model;
     Shared<Card> _cardToView;
     Shared<Equipment> _equipToView;
@@ -46,7 +46,7 @@ public:
 private:
     void OnPointerClick(const Press&) override;
 
-    Handle<ConnectedManager> _manager;
+    Handle<ConnectedManager> _manager{SetInCode};
     Shared<SimplePlayer> _player;
 };
 

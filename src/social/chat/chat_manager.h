@@ -37,7 +37,7 @@ public:
     MainScreenManager* Home() const;
 
     /// Set from the moment that the scene is built.
-    Handle<ChatNetworkPersistor> NetworkPersistor;
+    Handle<ChatNetworkPersistor> NetworkPersistor{SetInCode};
 
     /// Raised with each new text of the preview.
     Event<const RichText&> OnPreview;
@@ -63,7 +63,7 @@ private:
     void RunCommand(const std::string& text);
     int64_t GetChannelIdFromCurrentTab() const;
 
-    Handle<ConnectedManager> _manager;
+    Handle<ConnectedManager> _manager{SetInCode};
     ChannelType _currentTab = ChannelType::Global;
     /// The current tab's occupants, of whom the list shows those in view.
     List<Shared<SimplePlayer>> _occupants;

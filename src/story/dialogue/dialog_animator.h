@@ -17,7 +17,7 @@ public:
     bool IsTyping() const { return _typing.IsRunning(); }
 
     /// Hidden while a conversation runs.
-    Handle<Node> BattleFloor;
+    Handle<Node> BattleFloor{SetInCode};
 
     Handle<Label> TextBox, LeftSideName;
     Handle<game::DialogModeler> DialogModeler;
@@ -34,7 +34,7 @@ private:
     void FireEvent(ScriptEvent event, PortraitSide side) const;
     void CoverScene(bool isCovered);
 
-    Handle<IManager> _manager;
+    Handle<IManager> _manager{SetInCode};
     std::vector<ScriptLine> _lines;
     size_t _index = 0;
     TaskHandle _typing;

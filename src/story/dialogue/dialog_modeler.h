@@ -32,9 +32,9 @@ public:
 
 private:
     struct Place {
-        Handle<Node> Parent;
-        Handle<Animator> Fader;
-        Handle<BaseHero> Hero;
+        Handle<Node> Parent{SetInCode};
+        Handle<Animator> Fader{SetInCode};
+        Handle<BaseHero> Hero{SetInCode};
         TaskHandle Loading;
     };
 

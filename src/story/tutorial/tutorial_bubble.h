@@ -62,7 +62,7 @@ private:
     void OpenWindow(const Rect& area);
     void PlaceControls() const;
 
-    Handle<TutorialManager> _manager;
+    Handle<TutorialManager> _manager{SetInCode};
     float _secondsShown = 0;
 };
 

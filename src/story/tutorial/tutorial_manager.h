@@ -21,8 +21,8 @@ public:
     /// A tutorial is running, even if the battle has hidden the overlay between turns.
     bool IsOn = false;
     /// Whichever started it.
-    Handle<MainScreenManager> Home;
-    Handle<GameManager> Battle;
+    Handle<MainScreenManager> Home{SetInCode};
+    Handle<GameManager> Battle{SetInCode};
 
     Handle<Node> TapToContinue;
     Handle<Button> SkipBtn;
@@ -38,7 +38,7 @@ private:
     void Next();
     void Finish();
 
-    Handle<ConnectedManager> _manager;
+    Handle<ConnectedManager> _manager{SetInCode};
     std::vector<Handle<TutorialBubble>> _list;
     size_t _index = 0;
     Action _finishCallback;

@@ -19,7 +19,7 @@ public:
     WIRED(CardHolder)
 
     /// Set once the player's state has arrived while the panel was open; from then on closing raises `Outdated`.
-    Handle<MainScreenManager> Manager;
+    Handle<MainScreenManager> Manager{SetInCode};
     /// For the screens behind the panel, which redraw themselves with the newer state.
     Event<> Outdated;
 

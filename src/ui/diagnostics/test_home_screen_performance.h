@@ -13,7 +13,7 @@ public:
           TTerrainParticles)
 
     /// The first hero model of the scene.
-    Handle<Node> Model;
+    Handle<Node> Model{SetInCode};
 
 private:
     void OnStart() override;

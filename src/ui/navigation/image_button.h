@@ -58,7 +58,7 @@ private:
     void OnCreate() override;
     void SetUsable(bool isUsable);
 
-    Handle<MainScreenManager> _manager;
+    Handle<MainScreenManager> _manager{SetInCode};
 };
 
 }  // namespace game

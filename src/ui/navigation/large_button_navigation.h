@@ -24,7 +24,7 @@ public:
     bool IsSelected = false;
     /// `ShowNavigation` assigns the first; the second runs after it.
     Action OnClick, OnClickAdd;
-    Handle<MainScreenManager> Manager;
+    Handle<MainScreenManager> Manager{SetInCode};
 
 private:
     void Mark(bool isSelected);

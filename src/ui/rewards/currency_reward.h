@@ -51,7 +51,7 @@ private:
     /// Forgets what it showed, and writes the count.
     void Begin(Reward reward, bool showOne);
 
-    Handle<IManager> _manager;
+    Handle<IManager> _manager{SetInCode};
 };
 
 }  // namespace game

@@ -36,7 +36,7 @@ private:
     void AddCurrency(const Reward& reward);
 
     List<Shared<Equipment>> _equipment;
-    Handle<IManager> _manager;
+    Handle<IManager> _manager{SetInCode};
 };
 
 }  // namespace game

@@ -41,7 +41,7 @@ public:
 private:
     void PressShellButton(Handle<Button> UiContainer::*button) const;
 
-    Handle<MainScreenManager> _home;
+    Handle<MainScreenManager> _home{SetInCode};
 };
 
 /// Lies over a locked control, and takes its taps.

@@ -18,7 +18,6 @@ class HeroesPanel;
 class InventoryPanel;
 class LeaderboardPanel;
 class LockableButton;
-class LoginPanel;
 class MailPanel;
 class MainScreenManager;
 class NameSelectionPanel;
@@ -79,7 +78,6 @@ public:
     Handle<game::StoryPanel> AdventurePanel;
     Handle<game::QuestPanel> QuestPanel;
     Handle<game::CollectionPanel> CollectionPanel;
-    Handle<game::LoginPanel> LoginPanel;
     Handle<game::EquipmentFusePanel> EquipmentFusePanel;
     Handle<game::PurchaseHeroPanel> PurchaseHeroPanel;
     Handle<game::PurchaseCostumePanel> PurchaseCostumePanel;

@@ -31,7 +31,7 @@ protected:
     void OnDisable() override;
 
     /// Unset until `Init`.
-    Handle<IManager> _manager;
+    Handle<IManager> _manager{SetInCode};
 
 private:
     static void PlayDropCard(IManager& manager);

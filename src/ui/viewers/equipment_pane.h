@@ -99,7 +99,7 @@ private:
     /// 0 while the item lies in the inventory.
     int32_t WearerId() const { return _equipped ? _heroElementId : 0; }
 
-    Handle<IManager> _sceneManager;
+    Handle<IManager> _sceneManager{SetInCode};
     Shared<Equipment> _equip;
     /// The stats on show: the item's own, a link's, or a preview.
     List<Shared<Stat>> _stats;

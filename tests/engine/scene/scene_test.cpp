@@ -48,10 +48,23 @@ struct Shelf : Framed {
 };
 
 struct Bench : Component {
-    Handle<Plain> Early;
+    Handle<Plain> Early{SetInCode};
     Handle<Plain> Seat;
-    Handle<Plain> Late;
+    OptionalHandle<Plain> Late{SetInCode};
     WIRED(Seat)
+};
+
+/// Each forgets to wire one field.
+struct Sofa : Component {
+    Handle<Plain> Seat;
+    Handle<Plain> Back;
+    WIRED(Seat)
+};
+
+struct Couch : Sofa {
+    OptionalHandle<Plain> Cushion;
+    Handle<Plain> Arm;
+    WIRED(Arm)
 };
 
 struct Stool : Component {
@@ -89,7 +102,7 @@ Routine DeactivateSelf(Component* self) {
 
 class SceneTest : public testing::Test {
 protected:
-    SceneTest() { World::Get<Registry>().Add<Probe, Plain, Framed, Shelf, Bench, Stool>(); }
+    SceneTest() { World::Get<Registry>().Add<Probe, Plain, Framed, Shelf, Bench, Stool, Sofa, Couch>(); }
     ~SceneTest() override { EXPECT_THAT(Errors, IsEmpty()); }
 
     void AddContent(const std::string& entries) {
@@ -283,6 +296,13 @@ TEST_F(SceneTest, ALayoutMistakeNamesItsFileAndLeavesNothing) {
         {"<Node class='nope'/>", "'nope'"},
         {"<Node layer='x'/>", "'x'"},
         {"<Node><Subject/></Node>", "includes itself"},
+        {"<Node component='Sofa'><Node id='Seat' component='Plain'/></Node>",
+         "Sofa: its WIRE or WIRED line lacks the handle field after its wired field Seat; name it there, or give it "
+         "{SetInCode}"},
+        {"<Node><Node component='Sofa'><Node id='Seat' component='Plain'/></Node></Node>", "Sofa: its WIRE"},
+        {"<Node component='Couch'><Node id='Seat' component='Plain'/><Node id='Arm' component='Plain'/></Node>",
+         "Couch: its WIRE or WIRED line lacks the handle field after its wired field Seat and the second handle "
+         "field after its wired field Seat;"},
     };
     for (const auto& mistake : mistakes) {
         EXPECT_THAT([&] { Build(mistake.first); },

@@ -51,7 +51,7 @@ private:
     int32_t _activeDeck = 0;
     /// The heroes to choose from, by power, and then the inn's helper.
     std::vector<Handle<HeroProfile>> _portraits;
-    Handle<HeroProfile> _helper;
+    Handle<HeroProfile> _helper{SetInCode};
 };
 
 }  // namespace game

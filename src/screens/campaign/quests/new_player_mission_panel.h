@@ -26,7 +26,7 @@ private:
     void ShowGrid(const Node& holder, const List<Shared<Quest>>& missions);
     void Claim(const Shared<Quest>& mission) const;
 
-    Handle<MainScreenManager> _manager;
+    Handle<MainScreenManager> _manager{SetInCode};
 };
 
 }  // namespace game

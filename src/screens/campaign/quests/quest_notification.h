@@ -28,7 +28,7 @@ private:
     void AutoDestroy();
 
     /// Unset in battle.
-    Handle<MainScreenManager> _manager;
+    Handle<MainScreenManager> _manager{SetInCode};
 };
 
 /// A scene's toasts, which stay above its other popups. Layout: `QuestToasts`.

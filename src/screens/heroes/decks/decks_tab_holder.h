@@ -23,7 +23,7 @@ private:
     void TabClick(int index) const;
     void DeckAdd() const;
 
-    Handle<MainScreenManager> _manager;
+    Handle<MainScreenManager> _manager{SetInCode};
 };
 
 }  // namespace game

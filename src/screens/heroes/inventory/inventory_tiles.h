@@ -27,7 +27,7 @@ private:
     void Use(BasicCurrency item, int32_t quantity) const;
     void UseVoidKeyPack() const;
 
-    Handle<MainScreenManager> _manager;
+    Handle<MainScreenManager> _manager{SetInCode};
 };
 
 }  // namespace game

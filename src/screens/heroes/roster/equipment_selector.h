@@ -30,8 +30,8 @@ private:
     void OnClick(int index);
     void OnClickAction(const Shared<Equipment>& equipped, const Shared<Equipment>& item) const;
 
-    Handle<MainScreenManager> _manager;
-    Handle<HeroesPanel> _heroesPanel;
+    Handle<MainScreenManager> _manager{SetInCode};
+    Handle<HeroesPanel> _heroesPanel{SetInCode};
     List<Shared<Equipment>> _items;
     int _savedTab = 0;
     bool _refresh = false;

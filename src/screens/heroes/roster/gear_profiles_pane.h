@@ -43,7 +43,7 @@ private:
     void Confirm(const char* question, ProfileAction action, int32_t profile, int32_t heroElementId);
     void Send(ProfileAction action, int32_t profile, int32_t heroElementId) const;
 
-    Handle<MainScreenManager> _manager;
+    Handle<MainScreenManager> _manager{SetInCode};
 };
 
 }  // namespace game

@@ -25,11 +25,11 @@ public:
     WIRED(PackTile, Content, GuestNote, LinkedNote)
 
     /// Set by the first show.
-    Handle<MainScreenManager> Manager;
+    Handle<MainScreenManager> Manager{SetInCode};
 
 private:
     std::vector<CatalogItem> _list;
-    Handle<AndroidApi> _api;
+    Handle<AndroidApi> _api{SetInCode};
 };
 
 }  // namespace game

@@ -36,7 +36,7 @@ public:
 private:
     void OnFrame() override;
 
-    Handle<Node> _stand, _standParent;
+    Handle<Node> _stand{SetInCode}, _standParent{SetInCode};
     Vec3 _standPosition{0};
     Quat _standRotation{1, 0, 0, 0};
 };
