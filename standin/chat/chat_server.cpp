@@ -51,6 +51,9 @@ struct Visitor {
     TNetPeer Peer;
     PlayerRef Player;
     std::map<ChannelType, int64_t> Channels;
+    /// The joins that it asked for before it named its player, which are made once it does: the client asks for its
+    /// channels as soon as it connects, and its presence report may come after.
+    std::map<ChannelType, int64_t> Asked;
 
     bool IsIn(ChannelType type, int64_t id) const {
         const auto joined = Channels.find(type);
@@ -76,11 +79,9 @@ public:
         if (join.ChannelType == ChannelType::Global) {
             if (Join(visitor, ChannelType::Global, GlobalChannel)) Greet(visitor);
         } else if (!visitor.Player) {
-            return;
-        } else if (join.ChannelType == ChannelType::Guild) {
-            Join(visitor, ChannelType::Guild, GuildChannelOf(*visitor.Player));
-        } else if (join.ChannelType == ChannelType::Party) {
-            Join(visitor, ChannelType::Party, join.ChannelId);
+            visitor.Asked[join.ChannelType] = join.ChannelId;
+        } else {
+            JoinAsked(visitor, join.ChannelType, join.ChannelId);
         }
     }
 
@@ -113,12 +114,26 @@ private:
     Visitor& Identify(Request& request, const PlayerRef& named = {}) {
         Visitor& visitor = _visitors[request.Peer.Id];
         visitor.Peer = request.Peer;
-        if (!visitor.Player && named && !named->Token.empty()) {
+        const bool isNamed = !visitor.Player && named && !named->Token.empty();
+        if (isNamed) {
             request.SignIn(named);  // which closes the player's connection before this one
             visitor.Player = named;
         }
         std::erase_if(_visitors, [this](const auto& entry) { return !_realm.Chat.IsConnected(entry.second.Peer); });
+        if (isNamed) {
+            // The channels that it listened to list it from now on.
+            for (const auto& [type, id] : visitor.Channels) SendOccupants(type, id);
+            for (const auto& [type, id] : std::exchange(visitor.Asked, {})) JoinAsked(visitor, type, id);
+        }
         return visitor;
+    }
+
+    void JoinAsked(Visitor& visitor, ChannelType type, int64_t id) {
+        if (type == ChannelType::Guild) {
+            Join(visitor, ChannelType::Guild, GuildChannelOf(*visitor.Player));
+        } else if (type == ChannelType::Party) {
+            Join(visitor, ChannelType::Party, id);
+        }
     }
 
     /// Only a new join is confirmed, since the client announces each confirmation. Tells whether it was one.
@@ -131,6 +146,7 @@ private:
     }
 
     void Leave(Visitor& visitor, ChannelType type) {
+        visitor.Asked.erase(type);
         const auto left = visitor.Channels.extract(type);
         if (left.empty()) return;
         visitor.Send(ConnectToChannelModel{.ChannelId = left.mapped(), .ChannelType = type, .Disconnect = true});

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/messages/session_messages.h"
 #include "model/rules/helpers.h"
 #include "standin/core/realm.h"
@@ -96,8 +99,18 @@ void Server::ShowError(const model::TNetPeer& peer, const std::string& text) con
     if (_kind == ServerKind::Main) peer.Send(model::ErrorModel{.Message = text}.JsonSerialize());
 }
 
+void Server::MakeRoom() {
+    if (_connections.size() < static_cast<size_t>(UserLimit)) return;
+    // Ids grow, so the first connection without a player has waited longest; the newest is last.
+    const auto waiting = std::ranges::find_if(_connections, [](const auto& entry) { return !entry.second.Player; });
+    if (waiting == std::prev(_connections.end())) return;
+    waiting->second.Peer.Disconnect();
+    _connections.erase(waiting);
+}
+
 void Server::OnPeerConnected(const model::TNetPeer& peer) {
     _connections[peer.Id] = {peer, {}, std::chrono::steady_clock::now() + _realm.Options.SignInDeadline};
+    MakeRoom();
     peer.Send(model::ConnectionStateModel{.IsConnected = true}.JsonSerialize());
 }
 

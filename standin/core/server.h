@@ -118,6 +118,9 @@ private:
     void SignIn(const model::TNetPeer& peer, const PlayerRef& player);
     void KeepOpen(const model::TNetPeer& peer);
     void CloseUnsigned();
+    /// When a connection takes the last place, closes the one that has waited longest without signing in, so that a
+    /// place is always free while any connection is only waiting.
+    void MakeRoom();
     void ShowError(const model::TNetPeer& peer, const std::string& text) const;
 
     void OnPeerConnected(const model::TNetPeer& peer) override;

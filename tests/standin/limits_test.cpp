@@ -71,6 +71,26 @@ TEST_F(TcpDeadlines, IdleSocketsLeaveTheirPlacesToPlayers) {
     EXPECT_FALSE(SignIn().IsClosed);
 }
 
+class FullServers : public StandinTest, public testing::WithParamInterface<Protocol> {
+protected:
+    FullServers() : StandinTest(Options{.Transport = GetParam(), .BattlePace = 0}) {}
+};
+
+TEST_P(FullServers, CloseWhoHasWaitedLongestToLetAPlayerIn) {
+    // A version check keeps a connection open while its player chooses how to sign in, however long that takes.
+    std::vector<TestClient*> waiting;
+    for (int32_t i = 0; i < Server::UserLimit; ++i) {
+        waiting.push_back(&Connect(ServerKind::Login));
+        waiting.back()->Ask(VersionCheckModel{});
+    }
+    EXPECT_FALSE(SignIn().IsClosed);
+    Until([&] { return waiting[0]->IsClosed && waiting[1]->IsClosed; });
+    EXPECT_FALSE(waiting.back()->IsClosed);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FullServers, testing::Values(Protocol::Udp, Protocol::Tcp),
+                         [](const auto& info) { return info.param == Protocol::Tcp ? "Tcp" : "Udp"; });
+
 TEST_F(Deadlines, SlowRequestsLeaveTheWebHostToOthers) {
     const std::string host = Realm().Web.Url();
     std::vector<Descriptor> slow;

@@ -108,6 +108,23 @@ TEST_F(TwoPlayersTest, ChatSpeaksOnlyForAConnectionThatNamedThePrivateId) {
     EXPECT_FALSE(stranger.HasReceived(ModelType::ConnectToChannel));
 }
 
+TEST_F(TwoPlayersTest, ChatJoinsWhatTheClientAskedBeforeReportingThePlayer) {
+    Found();
+    // The client asks for its channels as soon as the connection is up, and then repeats its presence report.
+    TestClient& chat = Connect(ServerKind::Chat);
+    chat.Ask(ConnectToChannelModel{.ChannelType = ChannelType::Global});
+    chat.Await<GetChannelOccupantsModel>();
+    chat.Send(ConnectToChannelModel{.ChannelType = ChannelType::Guild, .PlayerId = AnnId});
+    chat.Send(UpdatePlayerStateModel{.PlayerId = Ann.Account->PlayerId, .PlayerStatus = PlayerStatus::Idle});
+
+    EXPECT_EQ(chat.Await<ConnectToChannelModel>().ChannelType, ChannelType::Guild);
+    GetChannelOccupantsModel global;
+    do {
+        global = chat.Await<GetChannelOccupantsModel>();
+    } while (global.ChannelType != ChannelType::Global);
+    EXPECT_TRUE(std::ranges::any_of(global.Players, [&](const auto& occupant) { return occupant->PlayerId == AnnId; }));
+}
+
 TEST_F(TwoPlayersTest, MeetInLobbyAndBattleWithoutLearningPrivateIds) {
     TestClient& ann = Join(Ann, ChannelType::Party, 5).first;
     TestClient& bob = Join(Bob, ChannelType::Global).first;
