@@ -4,6 +4,7 @@
 #include "core/panels/announcement_panel.h"
 #include "core/scenes/scene_loader.h"
 #include "core/start/servers/developer_forms.h"
+#include "core/start/servers/server_panel.h"
 #include "core/start/start_game_manager_v2.h"
 #include "core/state/globals.h"
 #include "core/state/prefs.h"
@@ -223,6 +224,27 @@ TEST_F(StartTest, TheServerListStoresTheIdAndWarnsOfMaintenance) {
     EXPECT_EQ(std::pair(Prefs::LoginServer.Get(), Prefs::LoginMethod.Get()), std::pair(7, 0));
     EXPECT_EQ(Dialog(), "This server is under maintinence. Please try back later!\nBack at noon");
     EXPECT_FALSE(Login().IsClosed) << "it connects all the same";
+}
+
+TEST_F(StartTest, TheServerListMakesRowsOnlyForTheServersInViewAndEachRowChoosesItsOwn) {
+    constexpr int servers = 200'000;
+    std::string list;
+    for (int id = 0; id < servers; ++id) {
+        list.append(id == 0 ? "" : ",")
+            .append(fmt::format(R"({{"Id":{0},"ServerLocation":"Shard {0}","IsOnline":true}})", id));
+    }
+    Web.Answers[NewsUrl] = {200, R"({"Servers":[)" + list + "]}"};
+    Prefs::LoginMethod.Set(LoginMethod::Guest);
+    OpenReady();
+    Tap("#ServerBtn");
+    auto& holder = Find("#ServerPanel/Holder").Get<VirtualList>();
+    EXPECT_EQ(holder.Count(), servers);
+    EXPECT_LT(holder.GetNode().FindAll<ServerObject>(Search::IncludeInactive).size(), 20U);
+
+    holder.ScrollToItem(150'000);
+    RunFrames(2);
+    Tap("\"Shard 150000\"");
+    EXPECT_EQ(Prefs::LoginServer.Get(), 150'000);
 }
 
 TEST_F(StartTest, AConfigurationThatCannotBeUsedResetsTheServer) {

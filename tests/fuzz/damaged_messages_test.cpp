@@ -1,9 +1,12 @@
 #include "core/scenes/scene_loader.h"
+#include "core/state/globals.h"
 #include "model/json/json.h"
 #include "model/messages/session_messages.h"
 #include "model/records/equip_profile.h"
+#include "model/records/simple_player.h"
 #include "screens/campaign/map/level_ids.h"
 #include "screens/campaign/preparation/story_prep_panel.h"
+#include "screens/campaign/quests/quest_notification.h"
 #include "tests/fixtures/battle_test.h"
 #include "tests/fuzz/message_samples.h"
 #include "ui/shell/ui_container.h"
@@ -156,22 +159,32 @@ TEST_F(LongListsTest, InTheOwnRecord) {
     account.CardCollectionAchievement = List<Shared<Card>>::Empty();
     account.EquipProfileCollection = Make<EquipProfileCollection>();
     account.EquipProfileCollection->Profile1 = Make<EquipProfile>();
-    std::string reply = fmt::format(R"({{"ModelType":16,"Player":{}}})", ToJson(account));
+    account.EventList = List<String>::Empty();
+    std::string reply = fmt::format(R"({{"ModelType":16,"BannerHeroes":[],"Player":{}}})", ToJson(account));
     const std::string item = std::to_string(Account->EquipmentCollection.front()->ElementId);
-    for (const LongList& list : {LongList{"roster", 0, "HeroCollection", R"({"Identifier":4})"},
-                                 LongList{"mail", 0, "MailList", R"({"Title":"Post","Max":1})"},
-                                 LongList{"collection book", 0, "CardCollectionAchievement", R"({"Identifier":1})"},
-                                 LongList{"gear profile", 0, "Collection", item}}) {
+    for (const LongList& list :
+         {LongList{"roster", 0, "HeroCollection", R"({"Identifier":4})"},
+          LongList{"mail", 0, "MailList", R"({"Title":"Post","Max":1})"},
+          LongList{"collection book", 0, "CardCollectionAchievement", R"({"Identifier":1})"},
+          LongList{"gear profile", 0, "Collection", item}, LongList{"card banner", 0, "BannerHeroes", "4"},
+          LongList{"queued quests", 0, "EventList", R"("{\"ModelType\":28,\"QuestId\":1}")"}}) {
         const std::string empty = fmt::format(R"("{}":[])", list.Field);
         const size_t place = reply.find(empty);
         ASSERT_NE(place, reply.npos) << list.Field;
         reply.replace(place, empty.size(), list.Items());
     }
 
-    int leftOut = 0;
-    const LogHook watch{[&](LogType, const std::string& line) { leftOut += Contains(line, "are left out"); }};
+    int leftOut = 0, toastsLeftOut = 0;
+    const LogHook watch{[&](LogType, const std::string& line) {
+        leftOut += Contains(line, "are left out");
+        toastsLeftOut += Contains(line, "quest toasts are left out");
+    }};
     ReceiveText(std::move(reply));
     RunFrames(2);
+    // Each queued quest is a toast, and they go by themselves.
+    EXPECT_LE(Find("#QuestNotificationPane/Content").ChildCount(), QuestNotificationPane::MostToasts);
+    EXPECT_EQ(toastsLeftOut, 1);
+    Run(7);
     const struct {
         const char* Name;
         std::vector<const char*> Open;
@@ -181,7 +194,8 @@ TEST_F(LongListsTest, InTheOwnRecord) {
     } panels[] = {{"roster", {"#HeroesBtn"}, "#HeroesPanel/ExitBtn", 1},
                   {"gear profiles", {"#HeroesBtn", "#HeroesPanel/Tabs/Tab5"}, "#HeroesPanel/ExitBtn", 2},
                   {"mail", {"#MailBtn"}, "#MailPanel/ExitBtn", 0},
-                  {"collection book", {"#CollectionBtn"}, "#CollectionPanel/ExitBtn", 1}};
+                  {"collection book", {"#CollectionBtn"}, "#CollectionPanel/ExitBtn", 1},
+                  {"card banner", {"#CardStoreBtn"}, "#StorePanel/ExitBtn", 1}};
     for (const auto& panel : panels) {
         SCOPED_TRACE(panel.Name);
         const int64_t before = NodeCount();
@@ -212,6 +226,35 @@ TEST_F(LongListsTest, InBattle) {
             {"result rewards", 83, "Rewards", "{}", R"("Win":true,)"},
             {"result heroes", 83, "Heroes", R"({"Identifier":4,"AfterLevel":2})", R"("Win":true,)"}},
            "BattleScene", enter, ModelType::CreateGame);
+}
+
+/// A battle opens with no more commanders than its field has places for.
+TEST_F(LongListsTest, AmongTheCommanders) {
+    const LongList commanders{"commanders", 0, "Players", ToJson(Game.Players.back())};
+    Game.Players = List<Shared<SimplePlayer>>::Empty();
+    Game.Player = Account;
+    std::string created = Game.JsonSerialize();
+    const std::string empty = R"("Players":[])";
+    const size_t place = created.find(empty);
+    ASSERT_NE(place, created.npos);
+    created.replace(place, empty.size(), commanders.Items());
+
+    int leftOut = 0;
+    const LogHook watch{[&](LogType, const std::string& line) { leftOut += Contains(line, "are left out"); }};
+    Globals::Get().GameModel = Make<CreateGameModel>(
+        CreateGameModel{.PlayerId = Account->PlayerId, .Mode = BattleMode::Story, .BattleData = "1-4"});
+    ConnectFor(ClientServerType::Battle);
+    ReceiveText(std::move(created));
+    WaitUntil([] { return FindInWorld<GameManager>() && Battle().Floor; });
+    Receive(FirstTurn());
+    WaitUntil([] { return Battle().IsLoaded; });
+    RunFrames(10);
+    EXPECT_EQ(Battle().Players.size(), 8U);
+    EXPECT_EQ(leftOut, 1);
+
+    Server().ForgetSent();
+    Receive(ConnectionStateModel{.IsConnected = true});
+    EXPECT_FALSE(Server().SentTexts(ModelType::CreateGame).empty());
 }
 
 }  // namespace

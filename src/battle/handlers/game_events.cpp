@@ -8,6 +8,7 @@
 #include "battle/viewers/hero_viewers.h"
 #include "battle/viewers/in_battle_card_viewer.h"
 #include "core/audio/audio_manager.h"
+#include "core/helpers/shown.h"
 #include "core/state/globals.h"
 #include "core/state/prefs.h"
 #include "model/records/simple_player.h"
@@ -18,6 +19,8 @@ namespace {
 
 /// Fought with or against other players, so they never start on auto-play.
 constexpr std::array<std::string_view, 7> manualBattles{"1-15", "2-15", "3-15", "4-15", "5-15", "999-1", "200-1"};
+/// Commanders stand at the two ends of a lane, and a field has up to four lanes.
+constexpr size_t mostCommanders = 8;
 
 const Prefab<FloorBlockHolder>& FloorTemplate(const GameManager& manager) {
     const std::string key = FloorBlockHolder::TemplateFor(manager.BattleKey);
@@ -53,7 +56,7 @@ void GameCreatedEvent::OnBattle(const Model& message, const Sender&, GameManager
 
     manager.TerrainBuilder->Show(manager, *Globals::Get().GameModel);
     manager.Floor = FloorTemplate(manager).Instantiate(manager.TerrainBuilder->GetNode());
-    for (const Shared<SimplePlayer>& player : message.Players) {
+    for (const Shared<SimplePlayer>& player : Shown(message.Players, mostCommanders, "commanders of the battle")) {
         Guarded("placing a commander", [&] {
             if (player->PlayerId == manager.PlayerId) manager.PlayerName = player->PlayerName;
             manager.SpawnPlayer(player, manager.BlockAt(player->X, player->Y));

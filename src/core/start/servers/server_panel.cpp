@@ -27,10 +27,12 @@ void ServerPanel::Show(const List<ServerResult>& servers, Action onExit) {
         Close();
         if (onExit) onExit();
     });
-    Holder->DestroyChildren();
-    std::vector<ServerResult> ordered(servers.begin(), servers.end());
-    std::ranges::stable_sort(ordered, {}, &ServerResult::Id);
-    for (const ServerResult& entry : ordered) ServerRow.Instantiate(*Holder).Show(entry);
+    _servers.assign(servers.begin(), servers.end());
+    std::ranges::stable_sort(_servers, {}, &ServerResult::Id);
+    Holder->SetItems<ServerObject>(*this, static_cast<int>(_servers.size()), [this](ServerObject& row, int index) {
+        row.Show(_servers.at(static_cast<size_t>(index)));
+    });
+    Holder->ScrollToStart();
     SetActive(true);
 }
 

@@ -23,7 +23,7 @@ private:
     int32_t _id = 0;
 };
 
-/// Lists the servers by id, for the player to choose one.
+/// Lists the servers by id, for the player to choose one. A row shows one server after another as the list scrolls.
 class ServerPanel : public Component {
 public:
     /// `onExit` runs if the player leaves without choosing.
@@ -31,9 +31,11 @@ public:
     void Close() { SetActive(false); }
 
     Handle<Button> ExitBtn;
-    Handle<Node> Holder;
-    Prefab<ServerObject> ServerRow;
-    WIRED(ExitBtn, Holder, ServerRow)
+    Handle<VirtualList> Holder;
+    WIRED(ExitBtn, Holder)
+
+private:
+    std::vector<ServerResult> _servers;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "screens/campaign/quests/quest_notification.h"
 
+#include "core/helpers/shown.h"
 #include "core/home/main_screen_manager.h"
 #include "core/translation/translate.h"
 #include "engine/render3d/figure/animator.h"
@@ -46,11 +47,18 @@ void QuestNotificationObject::OnPointerClick(const Press&) {
 }
 
 void QuestNotificationPane::Show(const std::string& questName, std::string questDescription, QuestType questType,
-                                 const List<Shared<Reward>>& rewards, IManager& manager) const {
+                                 const List<Shared<Reward>>& rewards, IManager& manager) {
+    ++_offered;
+    if (Content->ChildCount() >= MostToasts) {
+        ++_leftOut;
+        return;
+    }
     Template.Instantiate(*Content).Show(questName, std::move(questDescription), questType, rewards, manager);
 }
 
 void QuestNotificationPane::OnFrame() {
+    if (_leftOut > 0) LogLeftOut(_leftOut, _offered, "quest toasts");
+    _offered = _leftOut = 0;
     Node& node = GetNode();
     if (Content->ChildCount() > 0 && node.Parent()->Children().back() != &node) node.SetAsLastSibling();
 }

@@ -31,11 +31,15 @@ private:
     Handle<MainScreenManager> _manager{SetInCode};
 };
 
-/// A scene's toasts, which stay above its other popups. Layout: `QuestToasts`.
+/// A scene's toasts, which stay above its other popups. Layout: `QuestToasts`. A toast that finds the pane full is
+/// left out, and each frame logs those in one line.
 class QuestNotificationPane : public Component {
 public:
+    /// As many as stand in a column down the smallest screen.
+    static constexpr int MostToasts = 8;
+
     void Show(const std::string& questName, std::string questDescription, QuestType questType,
-              const List<Shared<Reward>>& rewards, IManager& manager) const;
+              const List<Shared<Reward>>& rewards, IManager& manager);
 
     Prefab<QuestNotificationObject> Template;
     Handle<Node> Content;
@@ -43,6 +47,9 @@ public:
 
 private:
     void OnFrame() override;
+
+    /// Since the last frame.
+    size_t _offered = 0, _leftOut = 0;
 };
 
 }  // namespace game

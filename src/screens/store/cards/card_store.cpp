@@ -1,6 +1,7 @@
 #include "screens/store/cards/card_store.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/helpers/shown.h"
 #include "core/helpers/views.h"
 #include "core/home/main_screen_manager.h"
 #include "core/state/resource_consts.h"
@@ -33,7 +34,8 @@ constexpr PackOffer PackOffers[]{
 
 std::string BannerText(const List<int32_t>& heroes) {
     std::string text;
-    for (const int32_t id : heroes) {
+    // The banner names each hero of the table at most once.
+    for (const int32_t id : Shown(heroes, ResourceConsts::Get().HeroList.size(), "heroes of the banner")) {
         if (const Shared<Hero> hero = ResourceConsts::FindHero(id))
             text += Translate::Format("2x Chance {0}", Translate::String(hero->HeroName)) + "\n";
     }
