@@ -85,7 +85,16 @@ void TutorialBubble::Activate() {
     if (_manager->Current() == this) _manager->ClearFlag();
 }
 
+bool TutorialBubble::AwaitsOwnTurn() const {
+    if (Flag != ManagerFlag::Game || !GameManagerClear.IsOwnTurn) return false;
+    // The turn passes to the player at the enemy's end of turn, but is theirs to play once it has started.
+    const GameManager& battle = *_manager->Battle;
+    return !battle.IsMyTurn() || !battle.IsEndTurnButtonVisible();
+}
+
 Node* TutorialBubble::FindTarget() const {
+    // While the enemy plays, the step tells what comes next, and offers nothing to press until the player's turn.
+    if (AwaitsOwnTurn()) return nullptr;
     if (!Target.empty()) return World::Current().Root().FindNamed(Target, Search::ActiveOnly);
     if (Flag == ManagerFlag::Mainscreen) return MainScreenManagerClear.Find(*_manager->Home);
     return Flag == ManagerFlag::Game ? GameManagerClear.Find(*_manager->Battle) : nullptr;
@@ -97,7 +106,7 @@ bool TutorialBubble::PointsIntoWorld() const {
 }
 
 void TutorialBubble::OnLateFrame() {
-    _secondsShown += DeltaTime();
+    if (!AwaitsOwnTurn()) _secondsShown += DeltaTime();
     const Rect target = AreaOf(FindTarget());
     Arrow->SetActive(!target.IsEmpty());
     Window->SetActive(!target.IsEmpty() || (ClearFlag && _secondsShown > patienceSeconds));

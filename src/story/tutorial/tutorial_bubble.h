@@ -56,6 +56,8 @@ private:
     void OnEnable() override { _secondsShown = 0; }
     void OnLateFrame() override;
     void Activate();
+    /// Its action is the player's to do in their own turn, and the enemy is playing.
+    bool AwaitsOwnTurn() const;
     Node* FindTarget() const;
     void PointAt(const Rect& target);
     void StandAlone();

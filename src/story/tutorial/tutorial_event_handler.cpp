@@ -32,19 +32,19 @@ CardFull* FirstCard(GameManager& battle) {
 template <auto Find>
 GameManagerTutorialEvent Touch() {
     return {[](GameManager& battle) { return Find(battle) ? &Find(battle)->GetNode() : nullptr; },
-            [](GameManager& battle) { RunIfSet(Find(battle) ? Find(battle)->OnClick : nullptr); }};
+            [](GameManager& battle) { RunIfSet(Find(battle) ? Find(battle)->OnClick : nullptr); }, true};
 }
 
 }  // namespace
 
 GameManagerTutorialEvent TutorialEventHandler(std::string_view name) {
     static const std::map<std::string_view, GameManagerTutorialEvent> events{
-        {"EndTurn", {[](GameManager& battle) { return &battle.EndTurnButton->GetNode(); }}},
+        {"EndTurn", {[](GameManager& battle) { return &battle.EndTurnButton->GetNode(); }, nullptr, true}},
         {"TouchHero", Touch<FirstHero>()},
         {"TouchReadyHero", Touch<ReadyHero>()},
         {"TouchSquare",
          {[](GameManager& battle) { return battle.CardViewer->TutorialTarget.Get(); },
-          [](GameManager& battle) { RunIfSet(battle.CardViewer->TutorialEvent); }}},
+          [](GameManager& battle) { RunIfSet(battle.CardViewer->TutorialEvent); }, true}},
         {"TouchCard", Touch<FirstCard>()},
         {"TouchEndGameBackButton", {[](GameManager& battle) { return &battle.EndGamePanel->ExitBtn->GetNode(); }}}};
     if (!events.contains(name)) throw ContentError(fmt::format("'{}' is no action of a battle tutorial", name));

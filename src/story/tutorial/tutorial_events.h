@@ -14,6 +14,8 @@ struct TutorialEvent {
     Node* (*Control)(Manager&) = nullptr;
     /// Works the control. Without one, the control is a `Button` and is clicked.
     void (*Press)(Manager&) = nullptr;
+    /// It is something that the player does in their own turn of a battle.
+    bool IsOwnTurn = false;
 
     Node* Find(Manager& manager) const { return Control ? Control(manager) : nullptr; }
 

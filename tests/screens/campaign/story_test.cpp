@@ -188,5 +188,33 @@ TEST_F(StoryTest, EachKindOfTutorialStepWaitsForItsOwnPress) {
     EXPECT_FALSE(battle.TutorialManager->IsOn || IsVisible("#TutorialManager"));
 }
 
+TEST_F(StoryTest, AStepOfThePlayersTurnShowsThroughTheEnemysTurnButWaitsForItsOwn) {
+    AddContent(R"(<Layout key="BattleTutorials"><TutorialOverlay><Tutorial Type="FirstDeck">
+                    <TutorialStep text="End" Flag="Game" Action="EndTurn"/>
+                    <TutorialStep text="Hero" Flag="Game" Action="TouchHero"/>
+                    <TutorialStep text="Read"/>
+                  </Tutorial></TutorialOverlay></Layout>)");
+    Game.HeroHand = {MakeHero(Jin, 1)};
+    GameManager& battle = OpenBattle();
+    battle.TutorialManager->Show(TutorialType::FirstDeck, battle, {});
+    Tap("#ClearFlag");
+    Receive(EndTurnModel{.Turn = Game.MyTeam});
+    Receive(StartTurnModel{.TeamTurn = Team::Right, .Turn = 2});
+    Wait("\"Hero\"");
+    // The turn is the player's once the enemy's ends, but theirs to play only once it starts.
+    for (const bool hasEnemyEnded : {false, true}) {
+        if (hasEnemyEnded) Receive(EndTurnModel{.Turn = Team::Right});
+        Run(5);
+        EXPECT_FALSE(IsVisible("#ClearFlag") || IsVisible("#TutorialManager/Arrow")) << "nothing to press yet";
+        Tap("#TutorialManager");
+        EXPECT_TRUE(IsVisible("\"Hero\""));
+    }
+
+    StartOwnTurn();
+    Wait("#TutorialManager/Arrow");
+    Tap("#ClearFlag");
+    EXPECT_TRUE(IsVisible("\"Read\""));
+}
+
 }  // namespace
 }  // namespace game
