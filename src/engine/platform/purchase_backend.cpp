@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <set>
 #include <utility>
 
 #include "engine/platform/deployment.h"
@@ -13,10 +14,12 @@ namespace {
 
 using Failure = PurchaseBackend::Failure;
 
-/// Whether the status says that the request itself was judged and turned down.
+/// Whether the status says that the receipt itself was judged and turned down. A refused sign-in or permission, a
+/// time-out and a busy backend say nothing of the receipt, which may yet be credited.
 bool IsRefusal(int status) {
-    constexpr int requestTimeout = 408, tooManyRequests = 429;
-    return status >= 400 && status < 500 && status != requestTimeout && status != tooManyRequests;
+    constexpr int unauthorised = 401, forbidden = 403, requestTimeout = 408, tooManyRequests = 429;
+    return status >= 400 && status < 500 &&
+           !std::set{unauthorised, forbidden, requestTimeout, tooManyRequests}.contains(status);
 }
 
 void Call(const Object& owner, std::string_view path, std::string body,

@@ -149,6 +149,8 @@ TEST_F(Platform, TheBackendTellsARefusedReceiptFromOneThatMayYetBeCredited) {
         {{502, "<html>Bad gateway</html>"}, NotKnown},
         {{503, R"({"Error":"Maintenance"})"}, NotKnown},
         {{429, R"({"Error":"Throttled"})"}, NotKnown},
+        {{401, R"({"Error":"SessionExpired"})"}, NotKnown},
+        {{403, R"({"Error":"Forbidden"})"}, NotKnown},
         {{400, "Sign in first."}, NotKnown},
     };
     const Object owner;
