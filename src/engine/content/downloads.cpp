@@ -14,6 +14,7 @@
 #include "engine/platform/http.h"
 #include "engine/platform/json_values.h"
 #include "engine/platform/log.h"
+#include "engine/platform/shared_library.h"
 
 namespace engine {
 namespace {
@@ -34,10 +35,18 @@ bool IsSafeName(const std::string& name) {
            enclosed.find("/.") == std::string::npos;
 }
 
+/// What is used of libcrypto, which only a download needs.
+struct CryptoLibrary : SharedLibrary {
+    CryptoLibrary() : SharedLibrary("libcrypto.so.3") {}
+
+    IMPORTED(SHA256);
+};
+
 bool IsTrueTo(const ContentLocation& location, std::string_view bytes) {
     if (bytes.size() != location.Size) return false;
+    static const CryptoLibrary crypto;
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
+    crypto.SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
     return std::ranges::equal(fmt::format("{:02x}", fmt::join(digest, "")), location.Sha256,
                               [](char ours, unsigned char theirs) { return ours == std::tolower(theirs); });
 }

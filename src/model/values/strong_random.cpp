@@ -1,7 +1,9 @@
 #include "model/values/strong_random.h"
 
 #include <fmt/format.h>
-#include <openssl/rand.h>
+#include <sys/random.h>
+
+#include <cerrno>
 
 #include <random>
 #include <stdexcept>
@@ -47,9 +49,13 @@ ScopedRandom::~ScopedRandom() {
 }
 
 int64_t NewRandomId() {
+    // The system's own source, which needs no library loaded at the start.
     int64_t id = 0;
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(&id), sizeof id) != 1)
-        throw std::runtime_error("The cryptographic random source failed");
+    ssize_t got = 0;
+    do {
+        got = getrandom(&id, sizeof id, 0);
+    } while (got < 0 && errno == EINTR);
+    if (got != sizeof id) throw std::runtime_error("The cryptographic random source failed");
     return id;
 }
 

@@ -172,6 +172,18 @@ TEST_F(ViewTest, TheInterfacePaintedAmidTheWorldLeavesItToDrawWhereItDid) {
     EXPECT_EQ(App.Capture().ColorAt(4, 4), corner);
 }
 
+TEST_F(ViewTest, ASpriteCoversInItsOwnColourAndOnlyWhereItsShapeIs) {
+    Eye.Background = Color::White;
+    Show(R"(<Particles>
+              <emit count="1" life="100" speed="0" sprite="disc" size="4" colors="#0000ff" glow="0" fade="0 0"/>
+            </Particles>)");
+    Run(0.1f);
+    const Bitmap picture = App.Capture();
+    EXPECT_EQ(picture.ColorAt(640, 360), Color::Bytes(0, 0, 255));
+    // A corner of the sprite's square, outside its disc.
+    EXPECT_EQ(picture.ColorAt(640 + 60, 360 + 60), Color::White);
+}
+
 TEST_F(ViewTest, ParticlesBurstPauseDieAwayAndThinOutAtLowQuality) {
     Node& node = Show(R"(<Particles autoplay="false">
                            <emit count="5" delay="0.5" life="1"/>

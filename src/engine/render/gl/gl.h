@@ -113,7 +113,8 @@ uint64_t DrawCallCount();
 /// A byte for each channel, filtered smoothly and clamped at the edges.
 class Texture {
 public:
-    /// A mask keeps only the opacity of what it is given, and reads as that shade of red.
+    /// A mask keeps only the opacity of what it is given, and reads as that opacity in every channel, so that the
+    /// program that draws a colour texture draws it too.
     enum class Format { Rgba, Mask };
 
     Texture(int width, int height, Format format = Format::Rgba);

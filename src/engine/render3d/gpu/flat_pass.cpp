@@ -34,7 +34,6 @@ constexpr float FarthestDepth = 0.999999f;
 
 FlatPass::FlatPass()
     : _plain(Painting("pixel = color;")),
-      _masked(Painting("pixel = color * texture(image, point).r;")),
       _textured(Painting("pixel = color * texture(image, point);")),
       _layered(Painting("pixel = texture(image, point); gl_FragDepth = texture(depths, point).r;")),
       _sheet(SheetPixels, SheetPixels, gl::Texture::Format::Mask),
@@ -106,7 +105,7 @@ void FlatPass::DrawSprites(const Projection& view, std::span<const SpriteDraw> s
         AddQuad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
     }
     _sheet.Bind();
-    Flush(_masked);
+    Flush(_textured);
 }
 
 void FlatPass::AddCover(float opacity, Vec2 shift) {

@@ -39,7 +39,6 @@ private:
     void Flush(const gl::Program& program);
 
     gl::Program _plain;
-    gl::Program _masked;
     gl::Program _textured;
     gl::Program _layered;
     gl::Buffer _buffer;
