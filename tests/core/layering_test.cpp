@@ -8,7 +8,6 @@
 // The few includes that still run back up are listed here, each with its reason.
 
 #include <fstream>
-#include <regex>
 
 #include "engine/platform/paths.h"
 #include "tests/support/temporary_folder.h"
@@ -62,9 +61,28 @@ std::string TopFolder(const std::string& path) {
     return path.substr(0, path.find('/'));
 }
 
+/// The game header that a line includes, whether in quotes or, from one of the source folders, in angle brackets.
+std::optional<std::string> IncludedHeader(std::string_view line) {
+    static const std::set<std::string, std::less<>> folders{"core",  "ui",  "battle", "screens", "social",
+                                                            "story", "app", "engine", "model"};
+    const auto take = [&line](std::string_view word) {
+        line.remove_prefix(std::min(line.find_first_not_of(" \t\r\v\f"), line.size()));
+        if (!line.starts_with(word)) return false;
+        line.remove_prefix(word.size());
+        return true;
+    };
+    if (!take("#") || !take("include")) return std::nullopt;
+    const bool isQuoted = take("\"");
+    if (!isQuoted && !take("<")) return std::nullopt;
+    const size_t end = line.find(isQuoted ? '"' : '>');
+    if (end == line.npos || end == 0) return std::nullopt;
+    const std::string header{line.substr(0, end)};
+    if (!isQuoted && !folders.contains(TopFolder(header))) return std::nullopt;
+    return header;
+}
+
 /// Each include of a game header that runs above the including file's layer, as "file: header".
 std::set<std::string> UpwardIncludes(const std::filesystem::path& project) {
-    static const std::regex include{R"(^\s*#\s*include\s*"([^"]+)\")"};
     std::set<std::string> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(project / "src")) {
         if (!entry.is_regular_file()) continue;
@@ -72,11 +90,9 @@ std::set<std::string> UpwardIncludes(const std::filesystem::path& project) {
         const std::optional<int> own = Layer(TopFolder(file.substr(std::string_view{"src/"}.size())));
         if (!own) continue;
         std::ifstream source{entry.path()};
-        std::smatch match;
         for (std::string line; std::getline(source, line);) {
-            if (!std::regex_search(line, match, include)) continue;
-            const std::string header = match[1];
-            if (Layer(TopFolder(header)).value_or(0) > *own) found.insert(file + ": " + header);
+            const std::optional<std::string> header = IncludedHeader(line);
+            if (header && Layer(TopFolder(*header)).value_or(0) > *own) found.insert(file + ": " + *header);
         }
     }
     return found;
@@ -108,7 +124,7 @@ TEST(Layering, TheCheckFindsWhatRunsUpAndNothingElse) {
     const TemporaryFolder project;
     const std::pair<const char*, const char*> files[] = {
         {"src/core/a.cpp", "#include \"core/b.h\"\n#include \"engine/c.h\"\n  #  include \"screens/d.h\""},
-        {"src/ui/e.h", "#include \"core/a.h\"\n// #include \"app/f.h\"\n#include <battle/g.h>"},
+        {"src/ui/e.h", "#include \"core/a.h\"\n// #include \"app/f.h\"\n#include <battle/g.h>\n#include <vector>"},
         {"src/battle/h.cpp", "#include \"screens/i.h\"\n#include \"story/j.h\"\n#include \"app/k.h\""},
         {"src/app/l.cpp", "#include \"battle/h.h\""},
         {"src/engine/m.cpp", "#include \"app/n.h\""}};
@@ -116,8 +132,9 @@ TEST(Layering, TheCheckFindsWhatRunsUpAndNothingElse) {
         std::filesystem::create_directories((project.Path() / file).parent_path());
         std::ofstream{project.Path() / file} << text;
     }
-    EXPECT_THAT(UpwardIncludes(project.Path()),
-                testing::ElementsAre("src/battle/h.cpp: app/k.h", "src/core/a.cpp: screens/d.h"));
+    EXPECT_THAT(
+        UpwardIncludes(project.Path()),
+        testing::ElementsAre("src/battle/h.cpp: app/k.h", "src/core/a.cpp: screens/d.h", "src/ui/e.h: battle/g.h"));
 }
 
 }  // namespace

@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/paths.h"
@@ -101,6 +102,79 @@ std::string SimpleName(std::string name) {
     return name.substr(name.rfind(':') == name.npos ? 0 : name.rfind(':') + 1);
 }
 
+bool IsWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+size_t WordEnd(std::string_view text, size_t from) {
+    while (from < text.size() && IsWordChar(text[from])) ++from;
+    return from;
+}
+
+size_t SpaceEnd(std::string_view text, size_t from) {
+    return std::min(text.find_first_not_of(" \t\n\r\v\f", from), text.size());
+}
+
+/// The words of `text` other than those of access and `virtual`.
+std::string WithoutAccess(std::string text) {
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = WordEnd(text, at);
+        const std::string_view word = std::string_view{text}.substr(at, end - at);
+        if (word == "public" || word == "protected" || word == "private" || word == "virtual") {
+            text.erase(at, end - at);
+        } else {
+            at = std::max(end, at + 1);
+        }
+    }
+    return text;
+}
+
+/// The first `class Name`, `struct Name final` or `struct Name : Bases` that runs to the end of a statement's head.
+struct ClassHead {
+    size_t Keyword;
+    std::string Name, Bases;
+
+    static std::optional<ClassHead> In(std::string_view head) {
+        for (size_t at = 0; at < head.size(); ++at) {
+            if (at > 0 && IsWordChar(head[at - 1])) continue;
+            for (const std::string_view keyword : {"class", "struct"}) {
+                if (!head.substr(at).starts_with(keyword)) continue;
+                const size_t name = SpaceEnd(head, at + keyword.size());
+                const size_t nameEnd = WordEnd(head, name);
+                if (name == at + keyword.size() || nameEnd == name) continue;
+                size_t rest = SpaceEnd(head, nameEnd);
+                if (head.substr(rest).starts_with("final")) rest = SpaceEnd(head, rest + 5);
+                const std::string described{head.substr(name, nameEnd - name)};
+                if (rest == head.size()) return ClassHead{at, described, ""};
+                if (head[rest] == ':') return ClassHead{at, described, std::string{head.substr(rest + 1)}};
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+/// The class of the first `Class::WireFields(` in a statement's head.
+std::optional<std::string> WiringClass(std::string_view head) {
+    static constexpr std::string_view member = "::WireFields";
+    for (size_t at = head.find(member); at != head.npos; at = head.find(member, at + 1)) {
+        size_t start = at;
+        while (start > 0 && IsWordChar(head[start - 1])) --start;
+        const size_t open = SpaceEnd(head, at + member.size());
+        if (start < at && open < head.size() && head[open] == '(') return std::string{head.substr(start, at - start)};
+    }
+    return std::nullopt;
+}
+
+/// The length of a leading `Handle<` or `OptionalHandle<`, with any `ns::` before it, or 0.
+size_t HandleTypeLength(std::string_view text) {
+    size_t at = 0;
+    for (size_t end = WordEnd(text, at); end > at && text.substr(end).starts_with("::"); end = WordEnd(text, at))
+        at = end + 2;
+    const size_t end = WordEnd(text, at);
+    const std::string_view word = text.substr(at, end - at);
+    return (word == "Handle" || word == "OptionalHandle") && text.substr(end).starts_with('<') ? end + 1 : 0;
+}
+
 class Reader {
 public:
     explicit Reader(Classes& classes) : _classes(classes) {}
@@ -141,28 +215,25 @@ private:
 
     /// A class's body, a `Class::WireFields` body, or any other block, which stays in the class that holds it.
     Scope Enter(const std::string& head, const std::string& owner) {
-        static const std::regex classHead{R"((^|[^\w])(class|struct)\s+(\w+)\s*(final\s*)?(:([^{]*))?$)"};
-        static const std::regex wiring{R"((\w+)::WireFields\s*\()"};
         const std::string trimmed = Trimmed(head);
-        std::smatch match;
-        if (std::regex_search(trimmed, match, classHead) && !trimmed.substr(0, match.position(2)).ends_with("enum ")) {
-            Class& described = _classes[match[3]];
-            for (const std::string& base : TopLevelParts(match[6].str())) {
-                static const std::regex keywords{R"(\b(public|protected|private|virtual)\b)"};
-                if (!base.empty()) described.Bases.insert(SimpleName(std::regex_replace(base, keywords, "")));
+        if (const auto described = ClassHead::In(trimmed);
+            described && !trimmed.substr(0, described->Keyword).ends_with("enum ")) {
+            Class& found = _classes[described->Name];
+            for (const std::string& base : TopLevelParts(described->Bases)) {
+                if (!base.empty()) found.Bases.insert(SimpleName(WithoutAccess(base)));
             }
-            return {match[3], true};
+            return {described->Name, true};
         }
-        if (std::regex_search(trimmed, match, wiring)) {
-            _classes[match[1]].Wires = true;
-            return {match[1], false};
+        if (const std::optional<std::string> wired = WiringClass(trimmed)) {
+            _classes[*wired].Wires = true;
+            return {*wired, false};
         }
         return {owner, false};
     }
 
     /// `WIRED(...)`, `WIRE(...)` or `WireFields` at `at`.
     static void ReadWiring(const std::string& code, size_t at, Class& owner) {
-        if (at > 0 && (std::isalnum(static_cast<unsigned char>(code[at - 1])) || code[at - 1] == '_')) return;
+        if (at > 0 && IsWordChar(code[at - 1])) return;
         for (const std::string_view macro : {"WIRED(", "WIRE("}) {
             if (code.compare(at, macro.size(), macro) != 0) continue;
             const size_t open = at + macro.size();
@@ -176,11 +247,9 @@ private:
 
     /// A member declaration that begins a line: `Handle<T> A, B{SetInCode};`.
     static void ReadHandles(const std::string& code, size_t at, const std::string& where, Class& owner) {
-        static const std::regex type{R"(^((\w+::)*)(Optional)?Handle<)"};
-        std::smatch match;
-        const std::string start = code.substr(at, 64);
-        if (!std::regex_search(start, match, type)) return;
-        const size_t end = Closing(code, at + match.length(0));
+        const size_t type = HandleTypeLength(std::string_view{code}.substr(at, 64));
+        if (type == 0) return;
+        const size_t end = Closing(code, at + type);
         const size_t stop = code.find(';', end);
         std::vector<Field> found;
         for (const std::string& declarator : TopLevelParts(std::string_view{code}.substr(end + 1, stop - end - 1))) {
