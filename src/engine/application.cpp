@@ -14,6 +14,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/atlas.h"
+#include "engine/render/gl/kept_programs.h"
 #include "engine/render/interface_renderer.h"
 #include "engine/render/mesh2d.h"
 #include "engine/render3d/world_renderer.h"
@@ -71,6 +72,7 @@ Application::Application(const Options& options) {
     // A faulty deployment file or data folder is told before a missing display. The window comes before the services
     // that draw, so that it ends after them: they hold objects of its GL context.
     ProvidePlatform(options);
+    gl::KeepProgramsIn(options.DataFolder / "programs");
     const auto size = options.Width > 0 ? std::optional{glm::ivec2{options.Width, options.Height}} : std::nullopt;
     Window& window =
         World::Provide(std::make_unique<Window>(options.IsDriven ? WindowMode::OffScreen : WindowMode::OnScreen, size));
@@ -84,7 +86,9 @@ Application::Application(const Options& options) {
     SizedCanvas();
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    gl::KeepProgramsIn({});
+}
 
 void Application::Run() {
     Window& window = World::Get<Window>();

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/render/draw_list.h"
 #include "engine/render3d/gpu/backdrop_cache.h"
 #include "engine/render3d/gpu/frame_painter.h"
@@ -13,6 +15,8 @@ namespace {
 
 /// A picture taller than this has pixels too fine for it to matter.
 constexpr int TallestOversampled = 1100;
+/// The rows of a photograph painted at once.
+constexpr int PhotographRows = 128;
 
 }  // namespace
 
@@ -122,10 +126,20 @@ void WorldRenderer::DrawOver(WorldFrame& frame, const CustomArea& area, bool smo
 
 Bitmap WorldRenderer::Photograph(const WorldFrame& frame, int width, int height) {
     const int factor = std::max(width, height) <= 256 ? 3 : Oversampler::Factor;
-    const gl::RenderTarget target{width * factor, height * factor};
-    target.AsSurface().Clear(Color::Clear);
-    Painter().Paint(frame);
-    return target.AsSurface().Read().Shrunk(width, height);
+    // A tall picture is painted a band of rows at a time, so that its enlarged copy never takes much memory. Each pixel
+    // is the mean of whole enlarged pixels, so the bands join without a seam.
+    const int rows = std::min(height, PhotographRows);
+    const gl::RenderTarget target{width * factor, rows * factor};
+    const gl::Surface surface = target.AsSurface();
+    Bitmap picture{width, height};
+    for (int top = 0; top < height; top += rows) {
+        surface.Clear(Color::Clear);
+        surface.SetViewport({0, -top * factor, width * factor, height * factor});
+        Painter().Paint(frame);
+        const Bitmap band = surface.Read().Shrunk(width, rows);
+        std::copy_n(band.At(0, 0), std::min(rows, height - top) * width * 4, picture.At(0, top));
+    }
+    return picture;
 }
 
 }  // namespace engine

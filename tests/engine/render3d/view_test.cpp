@@ -1,6 +1,9 @@
+#include "engine/platform/window.h"
 #include "engine/render/gl/gl.h"
 #include "engine/render/pictures/pictures.h"
 #include "engine/render3d/mesh/mesh.h"
+#include "engine/render3d/mesh/palette.h"
+#include "engine/render3d/mesh/shape_reader.h"
 #include "engine/render3d/particles/particles.h"
 #include "engine/render3d/scenery/scenery.h"
 #include "engine/render3d/view/camera.h"
@@ -92,6 +95,27 @@ TEST_F(ViewTest, DrawsEachShapeInItsOwnColourAndOnlyInItsOwnView) {
     EXPECT_EQ(picture.ColorAt(100, 100), Color::Bytes(0, 0, 255));
     EXPECT_EQ(picture.ColorAt(640, 360), Color::Black);
     EXPECT_EQ(picture.ColorAt(640, 216), Color::Black);
+}
+
+TEST_F(ViewTest, ATallPhotographIsPaintedInBandsThatJoinWithoutASeam) {
+    auto box = std::make_shared<Mesh>();
+    ShapeReader{*box, Palette{}}.Add({"box", {{"size", "2"}, {"color", "#ff0000"}, {"glow", "1"}}});
+    // Enlarged three times and twice; the box spans the middle three fifths of the rows and every column.
+    for (const auto& [width, height] : {std::pair{30, 250}, std::pair{40, 700}}) {
+        SCOPED_TRACE(height);
+        WorldFrame frame;
+        frame.View = Projection::Flat(height * 0.3f, {0, 0, static_cast<float>(width), static_cast<float>(height)});
+        frame.Add({box, {}});
+        World::Get<Window>().BeginFrame();
+        const Bitmap picture = World::Get<WorldRenderer>().Photograph(frame, width, height);
+        ASSERT_EQ(picture.Height, height);
+        for (int row = 0; row < height; ++row) {
+            const float fromEdge = std::abs(row + 0.5f - height * 0.5f) - height * 0.3f;
+            if (std::abs(fromEdge) < 1.5f) continue;
+            const Color expected = fromEdge < 0 ? Color{1, 0, 0} : Color::Clear;
+            for (const int column : {0, width / 2, width - 1}) ASSERT_EQ(picture.ColorAt(column, row), expected) << row;
+        }
+    }
 }
 
 TEST_F(ViewTest, KeptSceneryFollowsItsLightAndLayerCutsOffWhatIsBuriedAndGrowsAgainWhenSwitchedBackOn) {

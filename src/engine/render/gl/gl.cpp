@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/gl/kept_programs.h"
+
 namespace engine::gl {
 namespace {
 
@@ -29,9 +31,14 @@ void Check(GLuint id, GLenum status, decltype(&glGetShaderiv) get, decltype(&glG
     throw std::runtime_error(fmt::format("a shader does not build: {}", log.data()));
 }
 
-Name Compile(GLenum kind, std::string_view body) {
+uint64_t compiledPrograms = 0;
+
+std::string WithHeader(std::string_view body) {
+    return fmt::format("#version 300 es\nprecision highp float;\nprecision highp int;\n{}", body);
+}
+
+Name Compile(GLenum kind, const std::string& source) {
     Name shader{glCreateShader(kind), glDeleteShader};
-    const std::string source = fmt::format("#version 300 es\nprecision highp float;\nprecision highp int;\n{}", body);
     const char* text = source.c_str();
     glShaderSource(shader.Id(), 1, &text, nullptr);
     glCompileShader(shader.Id());
@@ -57,10 +64,21 @@ Name::~Name() {
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
     : _name(glCreateProgram(), glDeleteProgram) {
-    glAttachShader(_name.Id(), Compile(GL_VERTEX_SHADER, vertexSource).Id());
-    glAttachShader(_name.Id(), Compile(GL_FRAGMENT_SHADER, fragmentSource).Id());
+    const std::string vertex = WithHeader(vertexSource);
+    const std::string fragment = WithHeader(fragmentSource);
+    const std::string key = ProgramKey(vertex, fragment);
+    if (LoadKeptProgram(_name.Id(), key)) return;
+    glAttachShader(_name.Id(), Compile(GL_VERTEX_SHADER, vertex).Id());
+    glAttachShader(_name.Id(), Compile(GL_FRAGMENT_SHADER, fragment).Id());
+    PrepareToKeep(_name.Id());
     glLinkProgram(_name.Id());
     Check(_name.Id(), GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+    ++compiledPrograms;
+    KeepProgram(_name.Id(), key);
+}
+
+uint64_t CompiledProgramCount() {
+    return compiledPrograms;
 }
 
 void ReleaseCompiler() {

@@ -55,6 +55,9 @@ private:
     Name _name;
 };
 
+/// The programs built by the compiler since the program began, rather than loaded as kept.
+uint64_t CompiledProgramCount();
+
 /// Lets the driver free what it keeps for building programs. Call it once a set of programs is built; a later one still
 /// builds, at the cost of the driver preparing its compiler again.
 void ReleaseCompiler();
