@@ -105,10 +105,12 @@ void InterfaceRenderer::Draw(const DrawList& list, const gl::Surface& target) {
 void InterfaceRenderer::UploadAtlas() {
     Atlas& atlas = World::Get<Atlas>();
     if (std::exchange(_atlasGeneration, atlas.Generation()) != atlas.Generation()) {
-        // Pages of the first size serve again, since what they held stays out of filtering; a new texture would stand
-        // beside the old one until the driver lets that go.
-        if (_pageRows != Atlas::firstRows) _pages.clear();
-        _pageRows = Atlas::firstRows;
+        // Pages no larger than a screen is first given serve again, since what they held stays out of filtering; a new
+        // texture would stand beside the old one until the driver lets that go.
+        if (_pageRows > Atlas::firstRows) {
+            _pages.clear();
+            _pageRows = Atlas::rowStep;
+        }
     }
     while (std::ssize(_pages) > atlas.PageCount()) _pages.pop_back();
     const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();

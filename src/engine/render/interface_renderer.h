@@ -32,7 +32,8 @@ private:
     /// needs. So the textures hold only the pages' top rows, an eighth of a page more whenever something lies beyond
     /// them (doubling would let a screen that needs a little over half a page hold a whole one), and start small again
     /// when the atlas starts afresh.
-    int _pageRows = Atlas::firstRows;
+    /// Only as many as are used: the first frame has to wait while the driver clears them.
+    int _pageRows = Atlas::rowStep;
     int _atlasGeneration = 0;
     uint64_t _uploadedRevision = 0;
 };
