@@ -133,9 +133,12 @@ void Application::Draw() {
 
 Bitmap Application::Capture() {
     Bitmap picture = Render().Read();
-    // A window ignores whatever opacity drawing has left behind.
-    for (size_t i = 3; i < picture.Pixels.size(); i += 4) picture.Pixels[i] = 255;
+    MakeOpaque(picture.Pixels);
     return picture;
+}
+
+void Application::SaveCapture(const std::filesystem::path& file) {
+    Render().SaveOpaquePng(file);
 }
 
 int RunProgram(std::span<const char* const> arguments, bool isDriven,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
@@ -31,6 +32,9 @@ public:
     void Draw();
     /// Draws, and gives the pixels.
     Bitmap Capture();
+    /// Draws, and writes the pixels to a PNG file without holding them all at once. Throws `std::runtime_error` when
+    /// the file cannot be written.
+    void SaveCapture(const std::filesystem::path& file);
 
 private:
     bool NeedsDrawing();

@@ -158,7 +158,7 @@ std::string Driver::Text(std::string_view target) const {
 
 void Driver::Shot(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    _application.Capture().SavePng(file);
+    _application.SaveCapture(file);
 }
 
 void Driver::RunFrame(float speed) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/render/png_writer.h"
+
 namespace engine {
 namespace {
 
@@ -50,25 +52,23 @@ Bitmap Bitmap::FromSvg(std::string_view svg, int width, int height) {
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-    const auto isPartlyClear = [this](size_t alpha) { return Pixels[alpha] != 0 && Pixels[alpha] != 255; };
-    bool isStraight = true;
-    for (size_t alpha = 3; alpha < Pixels.size() && isStraight; alpha += 4) isStraight = !isPartlyClear(alpha);
-    // A picture of the window is opaque, and so already straight: it is saved as it stands, without a copy.
-    std::vector<uint8_t> straight;
-    if (!isStraight) {
-        straight = Pixels;
-        for (uint8_t *pixel = straight.data(), *end = pixel + straight.size(); pixel != end; pixel += 4) {
+    PngWriter png{file, Width, Height};
+    std::vector<uint8_t> row(static_cast<size_t>(Width) * 4);
+    for (int y = 0; y < Height; ++y) {
+        std::copy_n(At(0, y), row.size(), row.begin());
+        // The file holds straight colours.
+        for (uint8_t* pixel = row.data(); pixel != row.data() + row.size(); pixel += 4) {
             if (pixel[3] == 0 || pixel[3] == 255) continue;
             for (int channel = 0; channel < 3; ++channel)
                 pixel[channel] = std::min(pixel[channel] * 255 / pixel[3], 255);
         }
+        png.AddRow(row);
     }
-    // Saving only reads the surface's pixels.
-    void* pixels = isStraight ? const_cast<uint8_t*>(Pixels.data()) : straight.data();  // NOLINT(*-const-cast)
-    const SurfacePointer surface{
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, Width, Height, 32, Width * 4, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface};
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) Fail(fmt::format("write {}", file.string()));
+    png.Finish();
+}
+
+void MakeOpaque(std::span<uint8_t> pixels) {
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
 }
 
 Color Bitmap::ColorAt(int x, int y) const {

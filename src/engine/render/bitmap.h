@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -39,5 +40,8 @@ struct Bitmap {
     int Height = 0;
     std::vector<uint8_t> Pixels;
 };
+
+/// Sets the opacity of every pixel to full, as a window ignores whatever opacity drawing has left behind.
+void MakeOpaque(std::span<uint8_t> pixels);
 
 }  // namespace engine

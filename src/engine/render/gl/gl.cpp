@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/render/gl/kept_programs.h"
+#include "engine/render/png_writer.h"
 
 namespace engine::gl {
 namespace {
@@ -260,6 +261,23 @@ Bitmap Surface::Read() const {
     for (int y = 0; y < Height; ++y)
         glReadPixels(0, Height - 1 - y, Width, 1, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.At(0, y));
     return bitmap;
+}
+
+void Surface::SaveOpaquePng(const std::filesystem::path& file) const {
+    // Enough rows to read in few calls, and few enough that a window's band is small beside its whole picture.
+    constexpr int bandRows = 16;
+    Bind();
+    PngWriter png{file, Width, Height};
+    const size_t rowBytes = static_cast<size_t>(Width) * 4;
+    std::vector<uint8_t> band(rowBytes * bandRows);
+    for (int top = 0; top < Height; top += bandRows) {
+        const int rows = std::min(bandRows, Height - top);
+        // Rows are counted from the bottom, so the band comes with its lowest row first.
+        glReadPixels(0, Height - top - rows, Width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        MakeOpaque(band);
+        for (int row = rows - 1; row >= 0; --row) png.AddRow(std::span{band}.subspan(row * rowBytes, rowBytes));
+    }
+    png.Finish();
 }
 
 void RenderTarget::BindDepth(int unit) const {

@@ -149,6 +149,9 @@ struct Surface {
     /// The same for a part of it, which the scissor is left on.
     void Clear(Color color, const PixelRect& part) const;
     Bitmap Read() const;
+    /// Writes it to a PNG file as a window shows it, every pixel opaque, reading only a band of rows at a time. Throws
+    /// `std::runtime_error` when the file cannot be written.
+    void SaveOpaquePng(const std::filesystem::path& file) const;
 };
 
 /// A texture that can be drawn on. Its depth has 16 bits, which the world's near and far planes leave fine enough at
