@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 /// Fewer rows take less memory, but a mesh is drawn once for each band that it crosses.
-constexpr int BandRows = 360;
+constexpr int BandRows = 288;
 
 PixelRect Enlarged(const PixelRect& rect) {
     constexpr int Factor = Oversampler::Factor;
