@@ -3,6 +3,7 @@
 #include "core/scenes/scene_loader.h"
 #include "core/state/globals.h"
 #include "engine/scene/scenes.h"
+#include "model/json/codec.h"
 #include "model/messages/battle_messages.h"
 #include "model/messages/session_messages.h"
 
@@ -14,6 +15,8 @@ void NetworkPersistor::OnStart() {
 
 void NetworkPersistor::OnFrame() {
     if (NetClient) NetClient->PollEvents();
+    // A screen's data comes in long messages, each read twice, and then seldom again for a while.
+    json::ReleaseGrownParsers();
 }
 
 void NetworkPersistor::OnDestroy() {

@@ -41,6 +41,12 @@ using Fields = std::vector<Field>;
 std::string WriteText(const Codec& codec, const void* source);
 void ReadText(std::string_view text, const Codec& codec, void* target);
 
+/// A parser keeps buffers several times the size of the longest text that it has read, for the next text. This frees
+/// those of the calling thread that a long text grew: call it once the long texts that come together are read.
+void ReleaseGrownParsers();
+/// The texts, in bytes, that the calling thread's idle parsers can take without growing.
+size_t KeptParserCapacity();
+
 void Write(Writer& writer, bool value);
 void Write(Writer& writer, int32_t value);
 void Write(Writer& writer, int64_t value);

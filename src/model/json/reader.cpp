@@ -44,12 +44,12 @@ public:
 
     simdjson::dom::parser* operator->() const { return _parser.get(); }
 
-private:
     static std::vector<std::unique_ptr<simdjson::dom::parser>>& Idle() {
         thread_local std::vector<std::unique_ptr<simdjson::dom::parser>> parsers;
         return parsers;
     }
 
+private:
     std::unique_ptr<simdjson::dom::parser> _parser;
 };
 
@@ -87,6 +87,16 @@ Fields::const_iterator FindField(const Fields& fields, std::string_view key) {
 }
 
 }  // namespace
+
+void ReleaseGrownParsers() {
+    std::erase_if(ParserLease::Idle(), [](const auto& parser) { return parser->capacity() > AlwaysKeptCapacity; });
+}
+
+size_t KeptParserCapacity() {
+    size_t capacity = 0;
+    for (const auto& parser : ParserLease::Idle()) capacity += parser->capacity();
+    return capacity;
+}
 
 void ReadText(std::string_view text, const Codec& codec, void* target) {
     if (text.empty()) throw JsonError("Malformed JSON: the text is empty");

@@ -126,6 +126,15 @@ TEST(JsonReading, RefusesMalformedTextsAndWrongKinds) {
                 ThrowsMessage<JsonError>(HasSubstr("Child: Level")));
 }
 
+TEST(JsonReading, TheBuffersThatALongTextGrewAreKeptOnlyUntilReleased) {
+    const std::string name(1 << 20, 'a');
+    EXPECT_EQ(FromJson<Sample>(fmt::format(R"({{"Name":"{}"}})", name)).Name, name);
+    EXPECT_GT(json::KeptParserCapacity(), name.size());
+    json::ReleaseGrownParsers();
+    EXPECT_LT(json::KeptParserCapacity(), name.size());
+    EXPECT_EQ(FromJson<Sample>(R"({"Name":"short"})").Name, "short");
+}
+
 TEST(JsonReading, BoundsTheNesting) {
     const auto nested = [](size_t depth) {
         std::string text;

@@ -23,17 +23,31 @@ Palette PaletteOf(const std::vector<const Element*>& layers) {
     return palette;
 }
 
-/// Drops the faces that no camera in front of the stage can see.
-Mesh WithoutBacks(const Mesh& mesh) {
+/// Drops the faces that no camera in front of the stage can see, and the corners that only they had.
+Mesh WithoutBacks(Mesh mesh) {
     constexpr Vec3 Eyes[]{{-4, 1, 7}, {4, 1, 7}, {-4, 8, 7}, {4, 8, 7}, {0, 1, 16}, {0, 8, 16}};
-    Mesh kept{.Vertices = mesh.Vertices, .Halos = mesh.Halos};
-    for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
-        const MeshVertex& corner = mesh.Vertices[mesh.Indices[i]];
+    std::vector<uint32_t>& indices = mesh.Indices;
+    size_t kept = 0;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const MeshVertex& corner = mesh.Vertices[indices[i]];
         const auto sees = [&](Vec3 eye) { return glm::dot(corner.Normal(), eye - corner.Position) > 0; };
-        if (std::ranges::any_of(Eyes, sees))
-            kept.Indices.insert(kept.Indices.end(), &mesh.Indices[i], &mesh.Indices[i] + 3);
+        if (std::ranges::any_of(Eyes, sees)) kept = std::copy_n(&indices[i], 3, &indices[kept]) - indices.data();
     }
-    return kept;
+    indices.resize(kept);
+    // The corners keep their order, so each moves only towards the front.
+    std::vector<uint32_t> moved(mesh.Vertices.size(), 0);
+    for (const uint32_t index : indices) moved[index] = 1;
+    uint32_t next = 0;
+    for (size_t i = 0; i < moved.size(); ++i) {
+        if (!moved[i]) continue;
+        mesh.Vertices[next] = mesh.Vertices[i];
+        moved[i] = next++;
+    }
+    for (uint32_t& index : indices) index = moved[index];
+    mesh.Vertices.resize(next);
+    mesh.Vertices.shrink_to_fit();
+    indices.shrink_to_fit();
+    return mesh;
 }
 
 }  // namespace
@@ -51,7 +65,8 @@ Landscape::Landscape(const std::vector<const Element*>& layers, int seed)
     each("scatter", [&](const Element& scatter) { Scatter(scatter); });
     each("ridge", [&](const Element& ridge) { AddRidge(ridge); });
     Ground = WithoutBacks(_terrain.Build());
-    _whole = std::exchange(Props, WithoutBacks(Props));
+    _whole = Props;
+    Props = WithoutBacks(std::move(Props));
 }
 
 void Landscape::CastShadows(const Atmosphere& air) {
