@@ -6,7 +6,7 @@ namespace engine {
 
 void KeepLargeBlocksApart() {
     // Above what an ordinary frame allocates, which would otherwise be mapped and cleared sixty times a second.
-    constexpr int LargeBlock = 1024 * 1024;
+    constexpr int LargeBlock = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
     mallopt(M_TRIM_THRESHOLD, 4 * LargeBlock);
 }

@@ -64,13 +64,15 @@ Landscape::Landscape(const std::vector<const Element*>& layers, int seed)
     each("place", [&](const Element& place) { Place(place); });
     each("scatter", [&](const Element& scatter) { Scatter(scatter); });
     each("ridge", [&](const Element& ridge) { AddRidge(ridge); });
-    Ground = WithoutBacks(_terrain.Build());
-    _whole = Props;
-    Props = WithoutBacks(std::move(Props));
+    _ground = WithoutBacks(_terrain.Build());
 }
 
 void Landscape::CastShadows(const Atmosphere& air) {
-    Ground.Light = BakeLight(_whole, _terrain, air);
+    _ground.Light = BakeLight(_props, _terrain, air);
+}
+
+Mesh Landscape::TakeProps() {
+    return WithoutBacks(std::move(_props));
 }
 
 /// The standard distributions differ between libraries, and a seed must give the same land everywhere.
@@ -91,7 +93,7 @@ void Landscape::Place(const Element& place) {
     Mesh mesh;
     ShapeReader{mesh, _palette}.AddChildren(place);
     const float height = place.Float("y", _terrain.HeightAt(point));
-    Props.Append(mesh,
+    _props.Append(mesh,
                  Placement({point.x, height, point.y}, {0, place.Float("turn"), 0}, Vec3{place.Float("scale", 1)}));
     if (place.Has("room")) _taken.emplace_back(point, place.Float("room"));
     RequireAllRead(place);
@@ -124,7 +126,7 @@ void Landscape::Scatter(const Element& scatter) {
         const Vec3 turn{Pick({-tilt, tilt}), Pick(turns), Pick({-tilt, tilt})};
         const float warmth = Pick({-vary, vary});
         const Vec3 tint = Vec3{1 + warmth, 1, 1 - warmth} * Pick({1 - vary, 1 + vary});
-        Props.Append(kinds[_random() % kinds.size()], Placement(position, turn, Vec3{scale}), tint);
+        _props.Append(kinds[_random() % kinds.size()], Placement(position, turn, Vec3{scale}), tint);
         --left;
     }
 }
@@ -152,7 +154,7 @@ void Landscape::AddRidge(const Element& ridge) {
     const auto add = [&](const Face& face) {
         const float height = ((face[0].y + face[1].y + face[2].y) / 3 - foot) / heights.y;
         const Vec3 paint = height > topFrom ? top : color;
-        Props.AddFace(face, std::array{paint, paint, paint});
+        _props.AddFace(face, std::array{paint, paint, paint});
     };
     // As far again to either side, for a camera that turns.
     for (int column = -static_cast<int>(reach / step); column * step < 3 * reach; ++column) {

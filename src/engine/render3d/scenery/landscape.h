@@ -1,6 +1,7 @@
 #pragma once
 
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/render3d/mesh/palette.h"
@@ -18,9 +19,10 @@ public:
 
     /// Gives the ground the shadows of the props, and the light of their halos.
     void CastShadows(const Atmosphere& air);
-
-    Mesh Ground;
-    Mesh Props;
+    /// Each may be taken once, after any shadows are cast. The props keep only the faces that a camera in front of
+    /// the stage can see.
+    Mesh TakeGround() { return std::move(_ground); }
+    Mesh TakeProps();
 
 private:
     float Pick(Vec2 range);
@@ -33,8 +35,9 @@ private:
     std::mt19937 _random;
     Palette _palette;
     Terrain _terrain;
-    /// The props with the faces that only the sun sees.
-    Mesh _whole;
+    Mesh _ground;
+    /// With the faces that only the sun sees, until taken.
+    Mesh _props;
     /// The x, z and radius of what stands so far.
     std::vector<Vec3> _taken;
 };

@@ -54,8 +54,8 @@ void Scenery::Submit(WorldFrame& frame) {
         _ground = _props = std::make_shared<Mesh>();
         Landscape land{_layers, _seed};
         if (World::Get<WorldRenderer>().QualityLevel > 0) land.CastShadows(_air);
-        _ground = std::make_shared<Mesh>(std::move(land.Ground));
-        _props = std::make_shared<Mesh>(std::move(land.Props));
+        _ground = std::make_shared<Mesh>(land.TakeGround());
+        _props = std::make_shared<Mesh>(land.TakeProps());
     }
     // The ground comes after what stands on it, so that its hidden pixels are never shaded.
     for (const auto& mesh : {_props, _ground}) frame.Backdrop.push_back({mesh, {GetNode().WorldMatrix(), Tint}});
