@@ -94,7 +94,7 @@ void Landscape::Place(const Element& place) {
     ShapeReader{mesh, _palette}.AddChildren(place);
     const float height = place.Float("y", _terrain.HeightAt(point));
     _props.Append(mesh,
-                 Placement({point.x, height, point.y}, {0, place.Float("turn"), 0}, Vec3{place.Float("scale", 1)}));
+                  Placement({point.x, height, point.y}, {0, place.Float("turn"), 0}, Vec3{place.Float("scale", 1)}));
     if (place.Has("room")) _taken.emplace_back(point, place.Float("room"));
     RequireAllRead(place);
 }
