@@ -20,7 +20,7 @@ constexpr std::array Documents{"README.md",       "docs/architecture.md", "docs/
 /// Where the names that a document may use are defined or used.
 constexpr std::array Sources{"src", "standin", "tools", "tests", "content"};
 /// Made by running the game, so never in the tree.
-const std::set<std::string> Made{"build/tour/", "downloads/", "deployment.json"};
+const std::set<std::string> Made{"build/tour/", "downloads/", "programs/", "deployment.json"};
 constexpr std::array Extensions{".h", ".cpp", ".xml", ".csv", ".md", ".txt", ".json", ".mjs", ".tsv", ".png"};
 
 fs::path Project() {
