@@ -95,11 +95,12 @@ void InterfaceRenderer::Draw(const DrawList& list, const gl::Surface& target) {
             SetState(target);
             continue;
         }
-        (batch.Page == Mesh2d::plain ? _plain : _shapes).Use();
+        (batch.Page == Mesh2d::plain && _isPlainInUse ? _plain : _shapes).Use();
         _pages.at(std::max(batch.Page, 0)).Bind();
         _array.DrawIndexed(batch.FirstIndex, batch.IndexCount);
     }
     glDisable(GL_BLEND);
+    _isPlainInUse = true;
 }
 
 void InterfaceRenderer::UploadAtlas() {

@@ -23,7 +23,11 @@ private:
     void SetState(const gl::Surface& target) const;
 
     gl::Program _shapes;
+    /// Draws flat areas far faster, but the software rasteriser builds each program's code at its first draw, which
+    /// costs as much as painting the whole first frame. So the first frame draws flat areas with the shapes program,
+    /// which gives them the same pixels, and this one takes over from the second.
     gl::Program _plain;
+    bool _isPlainInUse = false;
     gl::Buffer _vertices;
     gl::Buffer _indices{gl::Buffer::Kind::Indices};
     gl::VertexArray _array;
@@ -32,7 +36,6 @@ private:
     /// needs. So the textures hold only the pages' top rows, an eighth of a page more whenever something lies beyond
     /// them (doubling would let a screen that needs a little over half a page hold a whole one), and start small again
     /// when the atlas starts afresh.
-    /// Only as many as are used: the first frame has to wait while the driver clears them.
     int _pageRows = Atlas::rowStep;
     int _atlasGeneration = 0;
     uint64_t _uploadedRevision = 0;

@@ -123,6 +123,18 @@ TEST_F(Drawing, ALargeTranslucentRectangleShowsNoSeamsAtAnyScale) {
     }
 }
 
+TEST_F(Drawing, FlatAreasLookTheSameOnTheFirstFrameAsOnLaterOnes) {
+    // A translucent rounded box on a gradient, both with flat middles large enough to be drawn by themselves.
+    List.AddRect({0, 0, 1280, 720}, {red, blue, Gradient::Vertical});
+    List.AddRect({40.4f, 30, 900, 500},
+                 {.Fill = green.WithAlpha(0.6f), .Radius = 24, .BorderWidth = 3, .BorderColor = red});
+    ASSERT_TRUE(
+        std::ranges::any_of(List.Geometry().Batches, [](const auto& batch) { return batch.Page == Mesh2d::plain; }));
+    const Bitmap first = Render();
+    const Bitmap later = Render();
+    EXPECT_EQ(first.Pixels, later.Pixels);
+}
+
 TEST_F(Drawing, OnlyAnOpaqueScreenfulDropsWhatLiesBehind) {
     const Rect screen{0, 0, 1280, 720};
     bool wasDrawn = false;
