@@ -1,7 +1,5 @@
 #include "engine/content/downloads.h"
 
-#include <openssl/sha.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -9,12 +7,12 @@
 #include <numeric>
 
 #include "engine/content/content_library.h"
+#include "engine/content/sha256.h"
 #include "engine/platform/deployment.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "engine/platform/json_values.h"
 #include "engine/platform/log.h"
-#include "engine/platform/shared_library.h"
 
 namespace engine {
 namespace {
@@ -35,19 +33,9 @@ bool IsSafeName(const std::string& name) {
            enclosed.find("/.") == std::string::npos;
 }
 
-/// What is used of libcrypto, which only a download needs.
-struct CryptoLibrary : SharedLibrary {
-    CryptoLibrary() : SharedLibrary("libcrypto.so.3") {}
-
-    IMPORTED(SHA256);
-};
-
 bool IsTrueTo(const ContentLocation& location, std::string_view bytes) {
     if (bytes.size() != location.Size) return false;
-    static const CryptoLibrary crypto;
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    crypto.SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
-    return std::ranges::equal(fmt::format("{:02x}", fmt::join(digest, "")), location.Sha256,
+    return std::ranges::equal(fmt::format("{:02x}", fmt::join(Sha256(bytes), "")), location.Sha256,
                               [](char ours, unsigned char theirs) { return ours == std::tolower(theirs); });
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace engine {
 
 class HttpCarrier;
+class PlainHttpCarrier;
 
 struct HttpRequest {
     std::string Url;
@@ -74,8 +76,14 @@ private:
         Callback Done;
     };
 
+    /// Made on first use, perhaps on the plain carrier's thread.
+    HttpCarrier& Secure();
+
     std::vector<Pending> _pending;
-    std::unique_ptr<HttpCarrier> _carrier;
+    std::mutex _secureMutex;
+    std::unique_ptr<HttpCarrier> _secure;
+    /// Goes first, since it hands redirects on to the other.
+    std::unique_ptr<PlainHttpCarrier> _plain;
 };
 
 /// Whether the text is an http or https address, free of blanks and control characters.

@@ -61,8 +61,8 @@ public:
         if (request.JsonBody.empty()) {
             Curl().curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
             Curl().curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MostRedirects);
-            Curl().curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                                    request.Url.starts_with("https") ? "https" : "http,https");
+            // A secure address never leads on to a plain one.
+            Curl().curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
         } else {
             _headers = Curl().curl_slist_append(nullptr, "Content-Type: application/json");
             Curl().curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <future>
 
@@ -15,6 +18,15 @@ struct HttpClient : testing::Test {
         Server.Get("/local", [](const auto&, auto& answer) { answer.set_redirect("file:///etc/passwd"); });
         Server.Get("/silent", [this](const auto&, auto&) { Released.wait(); });
         Server.Post("/echo", [](const auto& request, auto& answer) { answer.set_content(request.body, "text/plain"); });
+        Server.Get("/loop", [](const auto&, auto& answer) { answer.set_redirect("/loop"); });
+        Server.Get("/secure", [](const auto&, auto& answer) { answer.set_redirect("https://127.0.0.1:1/"); });
+        Server.Get("/pieces", [](const auto&, auto& answer) {
+            answer.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+                if (offset >= 200000) return sink.done(), true;
+                const std::string piece(offset == 0 ? 70000 : 130000, offset == 0 ? 'a' : 'b');
+                return sink.write(piece.data(), piece.size());
+            });
+        });
         Base = "http://127.0.0.1:" + std::to_string(Server.bind_to_any_port("127.0.0.1"));
         Serving = std::jthread{[this] { Server.listen_after_bind(); }};
         while (!Server.is_running()) std::this_thread::yield();
@@ -50,10 +62,20 @@ TEST_F(HttpClient, GetsPostsAndFollowsRedirects) {
     EXPECT_EQ(Fetch({Base + "/absent"}).Status, 404);
 }
 
+TEST_F(HttpClient, ReadsAnAnswerInChunks) {
+    const HttpResponse response = Fetch({Base + "/pieces"});
+    EXPECT_EQ(response.Body, std::string(70000, 'a') + std::string(130000, 'b'));
+    EXPECT_TRUE(Fetch({.Url = Base + "/pieces", .MaxBytes = 100000}).IsConnectionError());
+}
+
 TEST_F(HttpClient, ReportsWhatGaveNoWholeAnswer) {
     for (const HttpRequest& request : {HttpRequest{"http://127.0.0.1:1/"},
                                        {"file:///etc/passwd"},
+                                       {"http://[::1/"},
+                                       {"http://user@127.0.0.1/"},
                                        {Base + "/local"},
+                                       {Base + "/loop"},
+                                       {Base + "/secure"},
                                        {.Url = Base + "/news", .MaxBytes = 4}}) {
         const HttpResponse response = Fetch(request);
         EXPECT_TRUE(response.IsConnectionError()) << request.Url;
@@ -67,6 +89,70 @@ TEST_F(HttpClient, ASilentServerHoldsNothingUpAndAGoneOwnerHearsNothing) {
     http.Get(Object{}, Base + "/news", [](const HttpResponse&) { FAIL(); });
     EXPECT_EQ(Fetch({Base + "/news"}).Body, "fresh");
     TheWorld.reset();
+}
+
+/// Answers each connection with the next of its texts, whatever was asked, and then hangs up.
+class RawServer {
+public:
+    explicit RawServer(std::vector<std::string> answers) : _answers(std::move(answers)) {
+        _socket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        bind(_socket, reinterpret_cast<sockaddr*>(&address), size);
+        listen(_socket, 4);
+        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
+        Base = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+        _serving = std::jthread{[this] {
+            for (const std::string& answer : _answers) {
+                const int client = accept(_socket, nullptr, nullptr);
+                std::string asked;
+                char bytes[4096];
+                while (asked.find("\r\n\r\n") == std::string::npos) {
+                    const ssize_t count = recv(client, bytes, sizeof bytes, 0);
+                    if (count <= 0) break;
+                    asked.append(bytes, static_cast<size_t>(count));
+                }
+                send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+                close(client);
+            }
+        }};
+    }
+
+    ~RawServer() {
+        _serving.join();
+        close(_socket);
+    }
+
+    std::string Base;
+
+private:
+    std::vector<std::string> _answers;
+    int _socket;
+    std::jthread _serving;
+};
+
+TEST_F(HttpClient, ReadsWhatAPlainServerSaysUntilItHangsUpAndNoMore) {
+    const RawServer server{{
+        "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 200 OK\r\nServer: old\r\n\r\nall of it",
+        "HTTP/1.1 201 Created\r\ncontent-length: 4\r\n\r\nfourgarbage",
+        "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\nzz\r\n",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello",
+        "HTTP/1.1 20",
+        "SSH-2.0-OpenSSH\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999999\r\n\r\n",
+    }};
+    const HttpResponse whole = Fetch({server.Base + "/"});
+    EXPECT_EQ(whole.Status, 200);
+    EXPECT_EQ(whole.Body, "all of it");
+    const HttpResponse counted = Fetch({server.Base + "/"});
+    EXPECT_EQ(counted.Status, 201);
+    EXPECT_EQ(counted.Body, "four");
+    for (int broken = 0; broken < 6; ++broken) {
+        const HttpResponse response = Fetch({server.Base + "/"});
+        EXPECT_TRUE(response.IsConnectionError()) << broken;
+        EXPECT_EQ(response.Body, "") << broken;
+    }
 }
 
 }  // namespace
