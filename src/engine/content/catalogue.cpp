@@ -1,7 +1,6 @@
 #include "engine/content/catalogue.h"
 
 #include <algorithm>
-#include <future>
 
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
@@ -35,46 +34,77 @@ ParsedFiles ParseFolder(const std::filesystem::path& folder) {
     return parsed;
 }
 
-void AddParsed(ParsedFiles files, Catalogue& catalogue) {
-    for (auto& file : files) Guarded("content", [&] { catalogue.AddFile(file.get()); });
-}
-
-std::future<ParsedFiles>& BuiltInFiles() {
-    static auto files = std::async(std::launch::async, ParseFolder, ShareFolder() / "content");
-    return files;
-}
-
 }  // namespace
 
+/// The built-in catalogue, all but told: it is put together on the thread that parses its files.
+struct Catalogue::Read {
+    Catalogue Built;
+    Problems Found;
+};
+
+Catalogue::Read Catalogue::ReadBuiltIn() {
+    Read read;
+    for (auto& file : ParseFolder(ShareFolder() / "content")) {
+        try {
+            read.Built.AddFile(file.get(), read.Found);
+        } catch (const std::exception& error) {
+            read.Found.push_back({LogType::Exception, fmt::format("content: {}", error.what())});
+        }
+    }
+    return read;
+}
+
+std::future<Catalogue::Read>& Catalogue::BuiltInRead() {
+    static auto read = std::async(std::launch::async, &Catalogue::ReadBuiltIn);
+    return read;
+}
+
+void Catalogue::Tell(const Problems& problems) {
+    for (const auto& [type, text] : problems) WriteLog(type, text);
+}
+
 void Catalogue::PrepareBuiltIn() {
-    BuiltInFiles();
+    BuiltInRead();
 }
 
 const Catalogue& Catalogue::BuiltIn() {
     static const Catalogue builtIn = [] {
-        Catalogue catalogue;
-        AddParsed(BuiltInFiles().get(), catalogue);
-        return catalogue;
+        Read read = BuiltInRead().get();
+        Tell(read.Found);
+        return std::move(read.Built);
     }();
     return builtIn;
 }
 
 void Catalogue::AddFolder(const std::filesystem::path& folder) {
-    AddParsed(ParseFolder(folder), *this);
+    Problems problems;
+    for (auto& file : ParseFolder(folder)) {
+        Guarded("content", [&] { AddFile(file.get(), problems); });
+    }
+    Tell(problems);
 }
 
 void Catalogue::AddFile(Element root) {
-    const Element& file = _files.emplace_back(std::move(root));
-    if (file.Has("key")) return AddEntry(file);
-    for (const Element& entry : file.Children) AddEntry(entry);
+    Problems problems;
+    AddFile(std::move(root), problems);
+    Tell(problems);
 }
 
-void Catalogue::AddEntry(const Element& entry) {
+void Catalogue::AddFile(Element root, Problems& problems) {
+    const Element& file = _files.emplace_back(std::move(root));
+    if (file.Has("key")) return AddEntry(file, problems);
+    for (const Element& entry : file.Children) AddEntry(entry, problems);
+}
+
+void Catalogue::AddEntry(const Element& entry, Problems& problems) {
     Kind& kind = _kinds[entry.Tag];
     if (const std::string* key = entry.Find("key")) {
         const auto [known, isNew] = kind.ByKey.emplace(*key, &entry);
-        if (!isNew)
-            return LogError("{}: {} '{}' is already in {}", entry.Origin, entry.Tag, *key, known->second->Origin);
+        if (!isNew) {
+            const std::string text =
+                fmt::format("{}: {} '{}' is already in {}", entry.Origin, entry.Tag, *key, known->second->Origin);
+            return problems.push_back({LogType::Error, text});
+        }
     }
     kind.InOrder.push_back(&entry);
 }

@@ -2,12 +2,14 @@
 
 #include <deque>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/content/element.h"
+#include "engine/platform/log.h"
 
 namespace engine {
 
@@ -33,8 +35,20 @@ private:
         std::vector<const Element*> InOrder;
         std::map<std::string, const Element*, std::less<>> ByKey;
     };
+    /// What was wrong with the files, for the log, which only the main thread may write.
+    struct Problem {
+        LogType Type;
+        std::string Text;
+    };
+    using Problems = std::vector<Problem>;
+    struct Read;
 
-    void AddEntry(const Element& entry);
+    static Read ReadBuiltIn();
+    static std::future<Read>& BuiltInRead();
+    static void Tell(const Problems& problems);
+    /// Any thread may add files this way.
+    void AddFile(Element root, Problems& problems);
+    void AddEntry(const Element& entry, Problems& problems);
 
     std::deque<Element> _files;
     std::map<std::string, Kind, std::less<>> _kinds;

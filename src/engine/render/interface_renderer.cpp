@@ -110,7 +110,7 @@ void InterfaceRenderer::UploadAtlas() {
         // texture would stand beside the old one until the driver lets that go.
         if (_pageRows > Atlas::firstRows) {
             _pages.clear();
-            _pageRows = Atlas::rowStep;
+            _pageRows = startingRows;
         }
     }
     while (std::ssize(_pages) > atlas.PageCount()) _pages.pop_back();

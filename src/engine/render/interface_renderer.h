@@ -35,8 +35,9 @@ private:
     /// Clearing a whole page is a fifth of the time to the first frame, and a full page is memory that a screen seldom
     /// needs. So the textures hold only the pages' top rows, an eighth of a page more whenever something lies beyond
     /// them (doubling would let a screen that needs a little over half a page hold a whole one), and start small again
-    /// when the atlas starts afresh.
-    int _pageRows = Atlas::rowStep;
+    /// when the atlas starts afresh. They start with half a step, which holds what the start screen shows.
+    static constexpr int startingRows = Atlas::rowStep / 2;
+    int _pageRows = startingRows;
     int _atlasGeneration = 0;
     uint64_t _uploadedRevision = 0;
 };

@@ -323,6 +323,11 @@ TEST_F(SceneTest, ALayoutMistakeNamesItsFileAndLeavesNothing) {
 
     Build("<Node component='Plain' widht='3'/>");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'widht'")));
+
+    // A key given twice is told, and the first entry holds.
+    AddContent("<Layout key='Twice'><Node id='First'/></Layout>\n<Layout key='Twice'><Node id='Second'/></Layout>");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test.xml:2: Layout 'Twice' is already in test.xml:1")));
+    EXPECT_EQ(Instantiate("Twice", TheWorld.Root()).Name, "First");
 }
 
 }  // namespace
