@@ -374,8 +374,9 @@ private:
         }
         if (++_redirects > MostRedirects) return Fail("too many redirects");
         const std::string next = Redirected(_address, _head->Location);
+        // What the server names goes into the next request's first line.
+        if (!IsWebUrl(next)) return Fail("a redirect to what is not a web address");
         if (next.starts_with("http://")) return Begin(next);
-        if (!next.starts_with("https://")) return Fail("a redirect to what is not a web address");
         _transfer->Request.Url = next;
         _isOver = true;
         try {

@@ -141,6 +141,9 @@ TEST_F(HttpClient, ReadsWhatAPlainServerSaysUntilItHangsUpAndNoMore) {
         "HTTP/1.1 20",
         "SSH-2.0-OpenSSH\r\n\r\n",
         "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999999\r\n\r\n",
+        // The named address would put words of the server's own into the next request.
+        "HTTP/1.1 302 Found\r\nLocation: /news HTTP/1.1\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok",
     }};
     const HttpResponse whole = Fetch({server.Base + "/"});
     EXPECT_EQ(whole.Status, 200);
@@ -148,11 +151,12 @@ TEST_F(HttpClient, ReadsWhatAPlainServerSaysUntilItHangsUpAndNoMore) {
     const HttpResponse counted = Fetch({server.Base + "/"});
     EXPECT_EQ(counted.Status, 201);
     EXPECT_EQ(counted.Body, "four");
-    for (int broken = 0; broken < 6; ++broken) {
+    for (int broken = 0; broken < 7; ++broken) {
         const HttpResponse response = Fetch({server.Base + "/"});
         EXPECT_TRUE(response.IsConnectionError()) << broken;
         EXPECT_EQ(response.Body, "") << broken;
     }
+    EXPECT_EQ(Fetch({server.Base + "/"}).Body, "ok");
 }
 
 }  // namespace
