@@ -31,6 +31,8 @@ using namespace std::chrono_literals;
 
 /// As long as a server may stay silent, also while a connection is made.
 constexpr auto Silence = 20s;
+/// How long one of a server's addresses may take to accept before the next is tried.
+constexpr auto AttemptPatience = 5s;
 constexpr int MostRedirects = 5;
 constexpr size_t LongestHead = 64 << 10;
 constexpr size_t LongestChunkLine = 1 << 10;
@@ -91,6 +93,7 @@ std::string Redirected(const Address& from, std::string_view location) {
     if (location.starts_with("//")) return "http:" + std::string{location};
     if (location.starts_with('/')) return "http://" + from.Authority + std::string{location};
     const std::string_view path = std::string_view{from.Target}.substr(0, from.Target.find('?'));
+    if (location.starts_with('?')) return "http://" + from.Authority + std::string{path} + std::string{location};
     return "http://" + from.Authority + std::string{path.substr(0, path.rfind('/') + 1)} + std::string{location};
 }
 
@@ -130,7 +133,9 @@ std::optional<Head> ReadHead(std::string_view text) {
         const std::string_view line = text.substr(start, end - start);
         start = end;
         if (IsNamed(line, "transfer-encoding")) {
-            head.IsChunked = ValueOf(line).ends_with("chunked");
+            std::string coding{ValueOf(line)};
+            std::ranges::transform(coding, coding.begin(), [](unsigned char c) { return std::tolower(c); });
+            head.IsChunked = coding.ends_with("chunked");
         } else if (IsNamed(line, "content-length")) {
             uint64_t length = 0;
             const std::string_view value = ValueOf(line);
@@ -186,7 +191,9 @@ public:
 
     bool IsOver() const { return _isOver || _transfer->IsAbandoned; }
     bool IsLookingUp() const { return _lookUp.valid(); }
-    Clock::time_point Due() const { return _due; }
+    Clock::time_point Due() const {
+        return _socket >= 0 && !_isConnected && _nextEndpoint < _endpoints.size() ? std::min(_due, _attemptDue) : _due;
+    }
 
     /// Null while it waits for no socket.
     std::optional<pollfd> Wanted() const {
@@ -205,6 +212,7 @@ public:
         }
         if (IsOver()) return;
         if (_socket >= 0 && !_isConnected && shown != 0) Connected();
+        if (_socket >= 0 && !_isConnected && _nextEndpoint < _endpoints.size() && Clock::now() > _attemptDue) Connect();
         if (_socket >= 0 && _isConnected && _sent < _request.size() && (shown & (POLLOUT | POLLERR | POLLHUP))) Send();
         if (_socket >= 0 && _isConnected && _sent == _request.size() && (shown & (POLLIN | POLLERR | POLLHUP)))
             Receive();
@@ -224,6 +232,7 @@ private:
         _chunkLeft = 0;
         _isAfterChunk = false;
         _isComplete = false;
+        _transfer->BytesReceived = 0;
         _due = Clock::now() + Silence;
         const HttpRequest& request = _transfer->Request;
         _request = fmt::format("{} {} HTTP/1.1\r\nHost: {}\r\nAccept: */*\r\nConnection: close\r\n",
@@ -252,6 +261,7 @@ private:
             const Endpoint& endpoint = _endpoints[_nextEndpoint++];
             _socket = socket(endpoint.Family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
             if (_socket < 0) continue;
+            _attemptDue = Clock::now() + AttemptPatience;
             if (connect(_socket, reinterpret_cast<const sockaddr*>(&endpoint.Address), endpoint.Size) == 0 ||
                 errno == EINPROGRESS)
                 return;
@@ -424,6 +434,7 @@ private:
     bool _isComplete = false;
     bool _isOver = false;
     Clock::time_point _due;
+    Clock::time_point _attemptDue;
 };
 
 }  // namespace

@@ -19,6 +19,9 @@ struct HttpClient : testing::Test {
         Server.Get("/silent", [this](const auto&, auto&) { Released.wait(); });
         Server.Post("/echo", [](const auto& request, auto& answer) { answer.set_content(request.body, "text/plain"); });
         Server.Get("/loop", [](const auto&, auto& answer) { answer.set_redirect("/loop"); });
+        Server.Get("/dir/file", [](const auto& request, auto& answer) {
+            request.has_param("q") ? answer.set_content("asked", "text/plain") : answer.set_redirect("?q=1");
+        });
         Server.Get("/secure", [](const auto&, auto& answer) { answer.set_redirect("https://127.0.0.1:1/"); });
         Server.Get("/pieces", [](const auto&, auto& answer) {
             answer.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
@@ -58,6 +61,7 @@ struct HttpClient : testing::Test {
 TEST_F(HttpClient, GetsPostsAndFollowsRedirects) {
     EXPECT_EQ(Fetch({Base + "/news"}).Body, "fresh");
     EXPECT_EQ(Fetch({Base + "/moved"}).Body, "fresh");
+    EXPECT_EQ(Fetch({Base + "/dir/file"}).Body, "asked");
     EXPECT_EQ(Fetch({Base + "/echo", "{}"}).Body, "{}");
     EXPECT_EQ(Fetch({Base + "/absent"}).Status, 404);
 }
@@ -135,6 +139,7 @@ TEST_F(HttpClient, ReadsWhatAPlainServerSaysUntilItHangsUpAndNoMore) {
     const RawServer server{{
         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 200 OK\r\nServer: old\r\n\r\nall of it",
         "HTTP/1.1 201 Created\r\ncontent-length: 4\r\n\r\nfourgarbage",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
         "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort",
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\nzz\r\n",
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello",
@@ -151,6 +156,7 @@ TEST_F(HttpClient, ReadsWhatAPlainServerSaysUntilItHangsUpAndNoMore) {
     const HttpResponse counted = Fetch({server.Base + "/"});
     EXPECT_EQ(counted.Status, 201);
     EXPECT_EQ(counted.Body, "four");
+    EXPECT_EQ(Fetch({server.Base + "/"}).Body, "hello");
     for (int broken = 0; broken < 7; ++broken) {
         const HttpResponse response = Fetch({server.Base + "/"});
         EXPECT_TRUE(response.IsConnectionError()) << broken;
