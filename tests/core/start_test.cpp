@@ -309,6 +309,7 @@ TEST_F(StartTest, AFailedDownloadDoesNotGoOn) {
     Web.Answers["http://host.test/manifest.json"] = {
         200, R"({"Files":[{"Name":"a.xml","Labels":["download"],"Size":3145727,"Sha256":"00"}]})"};
     Open();
+    Wait("#AnnouncementPanel");
     EXPECT_EQ(Dialog(),
               "You need to download 2mb of content to play Dunmarrow. Make sure you're using wifi before you begin!");
     Web.Requests.clear();
@@ -323,6 +324,7 @@ TEST_F(StartTest, TheOfferCountsOnlyWholeMegabytes) {
     Web.Answers["http://host.test/manifest.json"] = {
         200, R"({"Files":[{"Name":"a.xml","Labels":["download"],"Size":1048575,"Sha256":"00"}]})"};
     Open();
+    Wait("#AnnouncementPanel");
     EXPECT_EQ(Dialog(),
               "You need to download 0mb of content to play Dunmarrow. Make sure you're using wifi before you begin!");
 }

@@ -51,9 +51,11 @@ void StartGameManagerV2::OnStart() {
 void StartGameManagerV2::GetSize() {
     NotReady();
     World::Get<Downloads>().FindLocations(*this, "download", [this](const std::optional<ContentLocations>& locations) {
-        const uint64_t size = locations ? World::Get<Downloads>().DownloadSize(*locations) : 0;
-        if (size == 0) return Ready();
-        OfferDownload(*locations, static_cast<int64_t>(size / Megabyte));
+        if (!locations || locations->empty()) return Ready();
+        World::Get<Downloads>().DownloadSize(*this, *locations, [this, locations = *locations](uint64_t size) {
+            if (size == 0) return Ready();
+            OfferDownload(locations, static_cast<int64_t>(size / Megabyte));
+        });
     });
 }
 
