@@ -93,8 +93,9 @@ void StartGameManagerV2::Ready() {
 void StartGameManagerV2::GetNewsRequest() {
     ProgressBar->SetFill(FetchingConfiguration);
     World::Get<Http>().Get(*this, World::Get<Deployment>().Text("NewsUrl"), [this](const HttpResponse& response) {
-        if (response.IsConnectionError()) {
-            LogWarning("Could not fetch the news: {}", response.Error);
+        // An error page is no configuration, whatever it reads as.
+        if (!response.IsSuccess()) {
+            LogWarning("Could not fetch the news: {}", response.Describe());
             return UpdateFailed("Could not connect to news server.");
         }
         if (Guarded("configuration", [&] { ApplyNews(response.Body); })) return;
