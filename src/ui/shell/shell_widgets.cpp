@@ -9,6 +9,36 @@ NotificationButton& GetNotificationButton(const Component& button) {
     return button.GetNode().Get<NotificationButton>();
 }
 
+void PanelOpener::Attach(MainScreenManager& manager) {
+    if (opens.empty()) return;
+    std::vector<std::string> ids;
+    PanelBase* target = nullptr;
+    for (PanelBase* panel : World::Current().Root().FindAll<PanelBase>(Search::IncludeInactive)) {
+        if (panel->GetNode().IsDestroyed()) continue;
+        if (panel->GetNode().Name == opens) {
+            target = panel;
+            break;
+        }
+        ids.push_back(panel->GetNode().Name);
+    }
+    if (!target) {
+        throw ContentError(fmt::format("{}: opens=\"{}\" names no panel of the scene; the nearest id is '{}'",
+                                       GetNode().Source()->Origin, opens, NearestName(opens, ids)));
+    }
+    const Backdrop dims = backdrop == "dimmed" ? Backdrop::Dimmed : Backdrop::Unchanged;
+    GetNode().Get<Button>().SetAction(manager, [this, &manager, target = Handle<PanelBase>{target}, dims] {
+        UiContainer::Sfx(manager, clickSound);
+        if (clearsBadge) GetNotificationButton(*this).HideNotification();
+        target->Open(manager, dims, page);
+    });
+}
+
+const LevelLock& LevelLockOf(std::string_view buttonId) {
+    const auto found = std::ranges::find(LevelLocks, buttonId, &LevelLock::ButtonId);
+    if (found == LevelLocks.end()) throw std::logic_error(fmt::format("{} has no level lock", buttonId));
+    return *found;
+}
+
 void PanelHeader::Attach(const Component& panel, MainScreenManager* manager) {
     if (manager && MailBtn) GetNotificationButton(*MailBtn).SetNotification(!manager->Player->MailList.empty());
     _home = manager;
