@@ -1,6 +1,7 @@
 #include "ui/shell/shell_widgets.h"
 
 #include "core/home/main_screen_manager.h"
+#include "engine/scene/left_out.h"
 #include "ui/shell/ui_container.h"
 
 namespace game {
@@ -21,6 +22,11 @@ void PanelOpener::Attach(MainScreenManager& manager) {
         }
         ids.push_back(panel->GetNode().Name);
     }
+    const auto isLeftOut = [this](const std::string& fault) {
+        return fault.find(fmt::format("/{} is left out", opens)) != fault.npos;
+    };
+    // A panel that was left out has told its fault, and its button does nothing.
+    if (!target && std::ranges::any_of(World::Get<LeftOut>().Faults, isLeftOut)) return;
     if (!target) {
         throw ContentError(fmt::format("{}: opens=\"{}\" names no panel of the scene; the nearest id is '{}'",
                                        GetNode().Source()->Origin, opens, NearestName(opens, ids)));
