@@ -2,6 +2,7 @@
 
 #include "core/scenes/connected_manager.h"
 #include "story/tutorial/tutorial_events.h"
+#include "story/tutorial/tutorial_placement.h"
 
 namespace game {
 
@@ -72,7 +73,7 @@ private:
 
     /// Where the arrow and the speech stand, and what they were worked out from.
     struct Placement {
-        Vec2 Tip{0}, Away{0}, Speech{0};
+        TutorialPlan Plan;
         std::vector<float> Inputs;
         float SecondsLeft = 0;
     };
