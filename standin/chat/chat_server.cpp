@@ -6,7 +6,6 @@
 #include "model/records/simple_player.h"
 #include "standin/accounts/townsfolk.h"
 #include "standin/core/realm.h"
-#include "standin/features.h"
 
 namespace standin {
 namespace {
