@@ -7,6 +7,7 @@
 #include "model/messages/store_messages.h"
 #include "standin/accounts/collection.h"
 #include "standin/accounts/new_account.h"
+#include "standin/accounts/rewards.h"
 #include "story/tutorial/tutorial_bubble.h"
 #include "story/tutorial/tutorial_manager.h"
 #include "tests/fixtures/journey_test.h"
@@ -254,6 +255,25 @@ TEST_F(HomeTutorialsJourney, HuntsFusionAndGemsAreIntroducedOneAfterAnother) {
         WaitUntil([&] { return Account->GetTutorialComplete(tutorial); });
     }
     EXPECT_FALSE(IsVisible("#DialogAnimator"));
+}
+
+TEST_F(HomeTutorialsJourney, ANewPlayerWhoReachesCardFusionHasAPairToLayOnTheAnvil) {
+    const Shared<Player> player = standin::MakeNewPlayer();
+    player->IterateStoryComplete("1-1");
+    while (player->Level < 8) {
+        standin::GrantRewards(*player, {standin::MakeReward(RewardType::Exp, player->ExpToLevel - player->Exp)});
+    }
+    for (const char* tutorial : {"FirstHero", "FirstCardpack", "FirstDeck", "FirstQuest", "ExplainStats", "NextBattle",
+                                 "FirstHeroPurchase", "FirstHunt"}) {
+        player->IterateTutorialComplete(tutorial);
+    }
+    player->HeroTicket = 0;
+    OpenHome(player);
+    SkipDialogue();
+    // Its steps keep clear of the few cards that a new player has, as of a veteran's many.
+    Follow("FirstCardFuse");
+    const Strings pick = Texts("#CardFusePanel");
+    EXPECT_NE(std::ranges::find(pick, "Strength"), pick.end()) << ::testing::PrintToString(pick);
 }
 
 TEST_F(HomeTutorialsJourney, ALevelUpIsAnnouncedBeforeTheIntroductionThatItUnlocks) {
