@@ -139,6 +139,17 @@ TEST_F(HomeTest, AnUnansweredRequestTimesOutAndReconnectClosesTheConnection) {
     EXPECT_EQ(World::Current().TimeScale, 1);
 }
 
+TEST_F(HomeTest, ARequestThatCannotLeaveShowsNoOverlayAndSoNoTimeOut) {
+    Account->GuildId = nullptr;
+    OpenHome();
+    Home().NetworkPersistor->NetClient.reset();
+    ExpectError("The scene has no connection");
+    Tap("#GuildButton");
+    EXPECT_FALSE(IsVisible("#LoadingScreen"));
+    Run(31);
+    EXPECT_FALSE(IsVisible("#AnnouncementPanel"));
+}
+
 TEST_F(HomeTest, ABadMessageFailsAlone) {
     OpenHome();
     for (const char* error : {"message", "no handler 9999Event", "not implemented", "ResumePlayerProgress"}) {

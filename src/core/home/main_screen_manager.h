@@ -22,11 +22,12 @@ class UpgradeEquipmentNotificationPanel;
 /// The home scene's manager: it holds the client's copy of the player, and all that the home screens share.
 class MainScreenManager : public ConnectedManager {
 public:
-    /// Sends a request that has an answer, and shows the overlay until its handler closes it.
+    /// Sends a request that has an answer, and shows the overlay until its handler closes it. A request that cannot
+    /// be sent throws and shows nothing, so that the player never waits for an answer that cannot come.
     template <class Model>
     void Request(const Model& request) {
-        SetLoadingScreen(true);
         Send(request);
+        SetLoadingScreen(true);
     }
     /// Either way the overlay's 30 s time-out starts again.
     void SetLoadingScreen(bool isOn);

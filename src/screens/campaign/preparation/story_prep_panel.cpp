@@ -19,6 +19,7 @@
 #include "screens/heroes/decks/decks_panel.h"
 #include "ui/help/help_panel.h"
 #include "ui/heroes/hero_profile.h"
+#include "ui/lists/fit_to_cell.h"
 #include "ui/prices/currency_holder.h"
 #include "ui/rewards/reward_holder.h"
 #include "ui/shell/shell_widgets.h"
@@ -191,6 +192,8 @@ Shared<Hero> StoryPrepPanel::InnHelper() const {
 void StoryPrepPanel::Select(HeroProfile& portrait, bool isSelected) {
     portrait.SetSelected(isSelected);
     portrait.GetNode().SetParent(isSelected ? *SelectedHeroHolder : *HeroHolder);
+    // The choice's cells are larger than the team's seats.
+    if (auto* fit = portrait.GetNode().Find<FitToCell>()) fit->Fit();
     if (!isSelected && &portrait == _helper.Get()) portrait.GetNode().SetAsFirstSibling();
 }
 
