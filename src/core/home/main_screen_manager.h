@@ -14,6 +14,7 @@ class HeroSpawner;
 class IntroCameraCallbackListener;
 class LoadingScreen;
 class NotificationPanel;
+class PanelBase;
 class PlayerViewerPopup;
 class ShowCardPackPanel;
 class UiContainer;
@@ -31,8 +32,14 @@ public:
     }
     /// Either way the overlay's 30 s time-out starts again.
     void SetLoadingScreen(bool isOn);
-    /// Dims the home screen behind a panel.
+    /// Dims the home screen behind a panel. Panels leave it to `DimBehind` and their `Close`.
     void SetPanelScreenFadeout(bool isOn);
+    /// Dims the home screen until the panel's `Close` takes its dimming away again, as the last one open to do so. A
+    /// panel that is hidden without its `Close` is logged at the end of the frame, and its dimming taken away.
+    void DimBehind(PanelBase& panel);
+    void Undim(const PanelBase& panel);
+    /// Takes away every panel's dimming, for a panel with a stage of its own.
+    void ClearBackdrop();
     void DialogActivation(bool isOn) override;
 
     /// Applies the account that the loading scene held.
@@ -97,10 +104,13 @@ public:
 
 private:
     void OnStart() override;
+    void OnLateFrame() override;
     void Dispatch(IEventFactory& handler, const BaseModel2& message, const Sender& peer) override;
     void RejoinLobby();
 
     bool _firstLoad = true;
+    /// The open panels that dim the home screen, in the order opened.
+    std::vector<Handle<PanelBase>> _dimmedBy;
 };
 
 }  // namespace game

@@ -74,7 +74,7 @@ void StoryPrepPanel::Show(MainScreenManager& manager, std::string_view plainId, 
     _manager = manager;
     _storyModeLevel = level;
     ShowDecks([this](int32_t deckId) {
-        UiContainer::Sfx(*_manager, 0);
+        UiContainer::Sfx(*_manager, "Button1");
         SetDeck(deckId);
     });
     ShowAutoRepeat();
@@ -237,7 +237,7 @@ void StoryPrepPanel::OnHelp() {
 }
 
 void StoryPrepPanel::StartGame() {
-    UiContainer::Sfx(*_manager, 1);
+    UiContainer::Sfx(*_manager, "Button2");
     if (CurrencyHolder->Current != "VOIDPACK") return StartGameFinal();
 
     const Action usePack = [this] {

@@ -46,7 +46,7 @@ void HeroInnPanel::Show(MainScreenManager& manager) {
         holder->Hide();
     }
     PanelBase::Show(manager);
-    manager.SetPanelScreenFadeout(false);
+    ClearBackdrop();
     altCamera->SetActive(true);
     Shell->SetActive(false);
 }
