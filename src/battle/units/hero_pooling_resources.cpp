@@ -29,19 +29,19 @@ void HeroPoolingResources::Fit(float height, bool friendly) {
     HpBar->SetColor(friendly ? FriendColor : EnemyColor);
 }
 
-Vec2 HeroPoolingResources::PlateFoot(float above) const {
-    return Camera::Main()->WorldToScreen(GetNode().Position() + Vec3{0, _plateHeight + above, 0}).value_or(Vec2{0});
+Vec2 HeroPoolingResources::PlateFoot(const Projection& view, float above) const {
+    return view.ToScreen(GetNode().Position() + Vec3{0, _plateHeight + above, 0}).value_or(Vec2{0});
 }
 
-Rect HeroPoolingResources::PlateAtRest() const {
-    const Vec2 name = HeroName->Size(), bar = HpBar->Size(), foot = PlateFoot(0);
+Rect HeroPoolingResources::PlateAtRest(const Projection& view) const {
+    const Vec2 name = HeroName->Size(), bar = HpBar->Size(), foot = PlateFoot(view, 0);
     const float width = std::max(name.x, bar.x);
     const float top = foot.y - HeroCanvas->Get<Box>().Size().y + BlankAboveName;
     return {foot.x - width / 2, top, width, name.y + bar.y - BlankAboveName};
 }
 
-void HeroPoolingResources::LiftPlate(float lift) {
-    const float unitOnScreen = std::max(PlateFoot(0).y - PlateFoot(1).y, 1.0f);
+void HeroPoolingResources::LiftPlate(const Projection& view, float lift) {
+    const float unitOnScreen = std::max(PlateFoot(view, 0).y - PlateFoot(view, 1).y, 1.0f);
     Vec3& place = HeroCanvas->LocalPosition;
     place = MoveTowards(place, {0, _plateHeight + lift / unitOnScreen, 0}, LiftPerSecond * DeltaTime());
 }
@@ -51,7 +51,10 @@ void HeroPoolingResources::FaceEnemyOf(Team team) {
 }
 
 void PlateSpacer::OnFrame() {
-    if (!Camera::Main()) return;
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    // The same for every unit, and far from free to work out.
+    const Projection view = camera->GetProjection();
     auto units = GetNode().FindAll<HeroPoolingResources>();
     std::ranges::sort(units, {}, [](const HeroPoolingResources* unit) {
         const Vec3 position = unit->GetNode().Position();
@@ -61,12 +64,12 @@ void PlateSpacer::OnFrame() {
     // Kept from the lowest upwards, so that one pass clears them all.
     std::vector<Rect> placed;
     for (HeroPoolingResources* unit : units) {
-        const Rect atRest = unit->PlateAtRest();
+        const Rect atRest = unit->PlateAtRest(view);
         Rect plate = atRest;
         for (const Rect& other : placed) {
             if (!plate.Intersection(other).IsEmpty()) plate.Y = other.Y - plate.Height;
         }
-        unit->LiftPlate(atRest.Y - plate.Y);
+        unit->LiftPlate(view, atRest.Y - plate.Y);
         placed.insert(std::ranges::upper_bound(placed, plate.Y, std::greater{}, &Rect::Y), plate);
     }
 }

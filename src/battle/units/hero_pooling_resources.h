@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "engine/render3d/view/projection.h"
 
 namespace game {
 
@@ -13,10 +14,10 @@ public:
     void Reset();
     /// Holds the name and the bar at that height, in the colour of a friend or an enemy.
     void Fit(float height, bool friendly);
-    /// What the name and the bar cover on the screen when they are not lifted.
-    Rect PlateAtRest() const;
+    /// What the name and the bar cover on the screen, as the view shows them, when they are not lifted.
+    Rect PlateAtRest(const Projection& view) const;
     /// Eases the name and the bar towards that many interface units above their place.
-    void LiftPlate(float lift);
+    void LiftPlate(const Projection& view, float lift);
     /// Points the rig's +x at the enemies of that side.
     void FaceEnemyOf(Team team);
 
@@ -30,7 +31,7 @@ public:
 
 private:
     /// Where the plate's foot is drawn when it is held that much above its place.
-    Vec2 PlateFoot(float above) const;
+    Vec2 PlateFoot(const Projection& view, float above) const;
 
     float _plateHeight = 0;
 };

@@ -142,6 +142,19 @@ TEST_F(ViewTest, ATallPhotographIsPaintedInBandsThatJoinWithoutASeam) {
     }
 }
 
+TEST_F(ViewTest, SmoothSolidsTallerThanABandShowNothingOfTheFirstBandInTheThinRowsLeftOver) {
+    // Red at the top left, green below on the right: they span some 300 rows, so the last few form a band of their own.
+    Show(R"(<Node>
+              <Shape position="-8 6.5 0" color="#ff0000"><box size="1 1 0.01" glow="1"/></Shape>
+              <Shape position="8 1.5 0" color="#00ff00"><box size="1 5.5 0.01" glow="1"/></Shape>
+            </Node>)");
+    Eye.Background = Color::White;
+    const Bitmap picture = App.Capture();
+    EXPECT_EQ(picture.ColorAt(352, 126), Color::Bytes(255, 0, 0));
+    EXPECT_EQ(picture.ColorAt(928, 400), Color::Bytes(0, 255, 0));
+    for (const int row : {398, 400, 402}) EXPECT_EQ(picture.ColorAt(352, row), Color::White) << row;
+}
+
 TEST_F(ViewTest, KeptSceneryFollowsItsLightAndLayerCutsOffWhatIsBuriedAndGrowsAgainWhenSwitchedBackOn) {
     AddContent(R"(<Atmosphere key="Red" horizon="#ff0000" sky="#ff0000" zenith="#ff0000"/>
                   <Atmosphere key="Blue" horizon="#0000ff" sky="#0000ff" zenith="#0000ff"/>)");

@@ -39,10 +39,11 @@ void BackdropCache::Paint(FramePainter& painter, const WorldFrame& frame, const 
         }
         _pictured = look;
     }
-    // The picture is laid as a texture, far cheaper than drawing the scenery. A software rasteriser copies a blit on
-    // the thread that draws, but fills a texture's pixels on its own threads.
+    // The picture is copied, far cheaper than drawing the scenery. A still picture is copied pixel for pixel, which
+    // costs a software rasteriser a small part of filling every pixel from a texture; a shaken one slides as a texture.
     surface.Bind();
     FramePainter::ClearDepth();
+    if (frame.View.Jolt == Vec2{0}) return surface.CopyColors(_picture->AsSurface());
     painter.CopyTexture(_picture->ColorTexture(), frame.View.Jolt);
 }
 

@@ -7,6 +7,8 @@ namespace {
 
 /// Fewer rows take less memory, but a mesh is drawn once for each band that it crosses.
 constexpr int BandRows = 288;
+/// A band of at most this share of the rows is thin.
+constexpr int ThinBand = 4;
 
 PixelRect Enlarged(const PixelRect& rect) {
     constexpr int Factor = Oversampler::Factor;
@@ -27,7 +29,13 @@ void Oversampler::Draw(const gl::Surface& surface, const PixelRect& viewport, co
     const int bottom = std::min({part.Y + part.Height, viewport.Y + viewport.Height, surface.Height});
     for (int top = std::max({part.Y, viewport.Y, 0}); left < right && top < bottom; top += BandRows) {
         const PixelRect band{left, top, right - left, std::min(BandRows, bottom - top)};
-        large.Clear(Color::Clear);
+        // Clearing all of the target at one stroke is quicker, except for a thin band at the end, whose rows alone are
+        // cleared, and drawn on.
+        if (band.Height * ThinBand <= BandRows) {
+            large.Clear(Color::Clear, Enlarged({band.X, 0, band.Width, band.Height}));
+        } else {
+            large.Clear(Color::Clear);
+        }
         large.SetViewport(Enlarged({viewport.X, viewport.Y - top, viewport.Width, viewport.Height}));
         paint(band);
 
