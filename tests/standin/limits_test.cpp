@@ -5,6 +5,7 @@
 
 #include "model/messages/chat_messages.h"
 #include "model/transport/socket.h"
+#include "standin/login/login_requests.h"
 #include "tests/standin/standin_fixture.h"
 
 namespace standin {
@@ -60,8 +61,19 @@ TEST_F(Deadlines, CloseEveryConnectionThatHasNotSignedInInTime) {
     Until([&] { return std::ranges::all_of(idle, &TestClient::IsClosed); });
 
     player.Reload();
-    choosing.Ask(VersionCheckModel{});
+    EXPECT_TRUE(choosing.Ask(LoginModels::LoginModel{}).Update);
     chat.Ask(ConnectToChannelModel{.ChannelType = ChannelType::Global});
+}
+
+TEST_F(StandinTest, AConnectionGetsTheTablesOnce) {
+    // A socket that asks again and again, and never reads, would otherwise pile them up.
+    TestClient& client = Connect(ServerKind::Login);
+    for (int i = 0; i < 3; ++i) client.Send(VersionCheckModel{.ClientBuildVersionCode = BuildCode});
+    client.Ask(LoginModels::LoginModel{});
+    EXPECT_TRUE(client.Await<VersionCheckModel>().IsUpdateBigData);
+    client.Await<BigDataQuestModel>();
+    EXPECT_FALSE(client.HasReceived(ModelType::VersionCheck));
+    EXPECT_FALSE(client.HasReceived(ModelType::BigDataQuest));
 }
 
 TEST_F(TcpDeadlines, IdleSocketsLeaveTheirPlacesToPlayers) {
