@@ -129,13 +129,14 @@ std::string Registry::DescribeField(const void* handle) const {
 }
 
 std::string Registry::DescribeIn(const Node& node, const void* handle) const {
-    for (const auto& component : node.Components()) {
-        const auto lineage = _lineages.find(typeid(*component));
+    for (const auto& owned : node.Components()) {
+        const Component& component = *owned;
+        const auto lineage = _lineages.find(typeid(component));
         if (lineage == _lineages.end() || !lineage->second.IsWired) continue;
-        const ptrdiff_t offset = static_cast<const std::byte*>(handle) - StartOf(*component);
+        const ptrdiff_t offset = static_cast<const std::byte*>(handle) - StartOf(component);
         if (offset < 0 || offset >= static_cast<ptrdiff_t>(lineage->second.Size)) continue;
         const std::string place = lineage->second.Place(offset);
-        return fmt::format("{}, {}", ClassName(typeid(*component)), place.empty() ? "which wires no field" : place);
+        return fmt::format("{}, {}", ClassName(typeid(component)), place.empty() ? "which wires no field" : place);
     }
     for (const Node* child : node.Children()) {
         if (std::string found = DescribeIn(*child, handle); !found.empty()) return found;
