@@ -1,5 +1,8 @@
 #include "engine/render/png_writer.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/platform/window.h"
 #include "engine/render/gl/gl.h"
 #include "tests/support/engine_test.h"
@@ -37,6 +40,11 @@ TEST_F(PngFile, ASurfaceIsWrittenOpaqueAndReadsBackPixelForPixel) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) ASSERT_EQ(loaded.ColorAt(x, y), PatternAt(x, y, 255)) << x << ", " << y;
     }
+
+    // Stricter readers refuse a file whose closing chunk has a wrong checksum; that chunk is the same in every file.
+    std::ifstream read{file, std::ios::binary};
+    const std::string bytes{std::istreambuf_iterator<char>{read}, {}};
+    EXPECT_TRUE(bytes.ends_with(std::string_view{"\0\0\0\0IEND\xAE\x42\x60\x82", 12}));
 }
 
 TEST_F(PngFile, AFileThatCannotBeWrittenThrows) {
