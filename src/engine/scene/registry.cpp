@@ -184,8 +184,9 @@ void Registry::Check(const Component& component, Lineage& lineage) const {
     std::vector<std::string> classes;
     for (const Class* described : lineage.Classes) classes.push_back(ClassName(*described->Type));
     // The class itself first, then its bases.
-    std::ranges::stable_partition(classes,
-                                  [&](const std::string& name) { return name == ClassName(typeid(component)); });
+    // Not the ranges form, which clang 14 cannot compile with this standard library.
+    std::stable_partition(classes.begin(), classes.end(),
+                          [&](const std::string& name) { return name == ClassName(typeid(component)); });
     std::string named;
     for (const ptrdiff_t offset : lineage.HandlesAt) {
         if (lineage.FieldsAt.contains(offset)) continue;
