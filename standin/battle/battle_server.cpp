@@ -8,7 +8,6 @@
 #include "standin/accounts/townsfolk.h"
 #include "standin/battle/match.h"
 #include "standin/core/realm.h"
-#include "standin/features.h"
 
 namespace standin {
 

@@ -5,7 +5,6 @@
 #include "model/values/strong_random.h"
 #include "standin/accounts/new_account.h"
 #include "standin/core/realm.h"
-#include "standin/features.h"
 #include "standin/tables/tables.h"
 #include "standin/web/sign_in_service.h"
 

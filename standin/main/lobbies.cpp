@@ -11,7 +11,6 @@
 #include "standin/battle/level.h"
 #include "standin/core/realm.h"
 #include "standin/core/refusal.h"
-#include "standin/features.h"
 #include "standin/main/rankings.h"
 
 namespace standin {

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <limits>
 #include <list>
 
 #include "engine/platform/http.h"
@@ -57,8 +58,9 @@ public:
         Curl().curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT, SilenceSeconds);
         Curl().curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, SilenceSeconds);
         Curl().curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        // An answer that says it is longer than the cap ends before any of it is read.
-        Curl().curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxBytes));
+        // The cap is on the bytes read (see `Receive`), since neither the length of a redirect's own page nor a coded
+        // length is that of the answer. This refuses a length too large to be read at all.
+        Curl().curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, std::numeric_limits<curl_off_t>::max());
         Curl().curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
         // Leaving the game must not wait for a name lookup that hangs.
         Curl().curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);

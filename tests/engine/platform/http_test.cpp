@@ -145,6 +145,8 @@ public:
     }
 
     ~RawServer() {
+        // Answers that nobody asked for are not waited for.
+        shutdown(_socket, SHUT_RDWR);
         _serving.join();
         close(_socket);
     }
@@ -211,6 +213,15 @@ TEST_F(HttpClient, AHostThatSendsNextToNothingFailsWithinTwentySeconds) {
     }
     // Which hangs up on the hosts, should they still be heard.
     TheWorld.reset();
+}
+
+TEST_F(HttpClient, TheCapIsOnWhatIsReadAndNotOnARedirectsPageOrACodedLength) {
+    EXPECT_EQ(Fetch({.Url = Base + "/news", .MaxBytes = 5}).Body, "fresh") << "coded, it is longer";
+    const RawServer server{{
+        "HTTP/1.1 302 Found\r\nLocation: /next\r\nContent-Length: 20\r\n\r\nxxxxxxxxxxxxxxxxxxxx",
+        "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok",
+    }};
+    EXPECT_EQ(Fetch({.Url = server.Base + "/", .MaxBytes = 2}).Body, "ok");
 }
 
 }  // namespace
