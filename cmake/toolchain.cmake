@@ -12,7 +12,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports these falsely inside the standard library's strings and containers.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds -fpch-preprocess)
 else()
-  add_compile_options(-Wno-missing-braces -Wno-unused-const-variable)
+  # Without the time in a precompiled header, ccache can reuse what includes it.
+  add_compile_options(-Wno-missing-braces -Wno-unused-const-variable -Xclang -fno-pch-timestamp)
 endif()
 
 if(DUNMARROW_FUZZ)

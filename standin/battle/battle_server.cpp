@@ -54,6 +54,11 @@ public:
         if (const auto left = _playing.extract(player.Get())) left.mapped()->Leave(*player);
     }
 
+    bool IsIn(const Player& player, int64_t gameId) const {
+        const auto found = _playing.find(&player);
+        return found != _playing.end() && found->second->GameId() == gameId;
+    }
+
     Match& Of(const Request& request) {
         const auto found = _playing.find(&request.Sender());
         Require(found != _playing.end(), "You are not in a battle.");
@@ -123,6 +128,10 @@ void StartLobbyBattle(Realm& realm, MultiplayerLobbyObject& lobby) {
         order.PlayerId = participant.Account->PlayerId;
         realm.Main.Send(*participant.Account, order);
     }
+}
+
+bool IsInBattle(Realm& realm, const Player& player, int64_t gameId) {
+    return realm.State<Matches>().IsIn(player, gameId);
 }
 
 void OnBattleResult(Realm& realm, std::function<void(const BattleResult&)> listener) {

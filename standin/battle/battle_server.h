@@ -8,7 +8,8 @@
 
 namespace model {
 class MultiplayerLobbyObject;
-}
+struct Player;
+}  // namespace model
 
 namespace standin {
 
@@ -30,6 +31,9 @@ struct BattleResult {
 ///
 /// Each member pays on arriving, and one who cannot (see `Level::CanAfford`) or who never arrives forfeits.
 void StartLobbyBattle(Realm& realm, model::MultiplayerLobbyObject& lobby);
+
+/// Whether the player is in that battle, from its arrival until its connection ends.
+bool IsInBattle(Realm& realm, const model::Player& player, int64_t gameId);
 
 /// For rankings and the like. The listener runs after the rewards, and may change the player.
 void OnBattleResult(Realm& realm, std::function<void(const BattleResult&)> listener);

@@ -20,6 +20,7 @@ public:
     /// Those who have not loaded the battle some time after this call are no longer waited for.
     void StartWaiting();
     bool Expects(const PlayerRef& player) const;
+    int64_t GameId() const { return _plan.GameId; }
     /// Charges the player and sends the opening messages, in which `knownAs` is the player's own id.
     void Join(const PlayerRef& player, std::string knownAs);
     void MarkLoaded(const model::Player& player);

@@ -5,7 +5,9 @@
 #include "model/records/player.h"
 #include "model/records/simple_player.h"
 #include "standin/accounts/townsfolk.h"
+#include "standin/battle/battle_server.h"
 #include "standin/core/realm.h"
+#include "standin/main/lobbies.h"
 
 namespace standin {
 namespace {
@@ -54,10 +56,9 @@ struct Visitor {
     /// channels as soon as it connects, and its presence report may come after.
     std::map<ChannelType, int64_t> Asked;
 
-    bool IsIn(ChannelType type, int64_t id) const {
+    bool HasJoined(ChannelType type, int64_t id) const {
         const auto joined = Channels.find(type);
-        if (joined == Channels.end() || joined->second != id) return false;
-        return type != ChannelType::Guild || GuildChannelOf(*Player) == id;
+        return joined != Channels.end() && joined->second == id;
     }
 
     template <class Model>
@@ -68,6 +69,10 @@ struct Visitor {
 
 /// The channels. Every list and line shows the public id, which therefore proves nothing: a connection is its player's
 /// only once it has named the private id, which the client sends in its presence reports.
+///
+/// A guild's channel is its members', a party's its lobby's members' and those whom they invited, and a battle's its
+/// players'. Each is asked again whenever a channel is heard or spoken in, so whoever leaves one of them leaves its
+/// channel too.
 class ChatServer {
 public:
     explicit ChatServer(Realm& realm) : _realm(realm) {}
@@ -88,23 +93,26 @@ public:
         Visitor& visitor = Identify(request, _realm.Accounts.FindByPlayerId(state.PlayerId));
         if (!visitor.Player) return;
         if (state.PlayerStatus != PlayerStatus::Battle) return Leave(visitor, ChannelType::Battle);
-        Join(visitor, ChannelType::Battle, state.GameId);
+        if (MayBeIn(visitor, ChannelType::Battle, state.GameId)) Join(visitor, ChannelType::Battle, state.GameId);
     }
 
     void Handle(Request& request, const SendMessageModel& line) {
         const Visitor& sender = Identify(request);
-        if (!sender.Player || !sender.IsIn(line.Type, line.ChannelId) || line.Message.size() > LongestMessage) return;
+        if (!sender.Player || !IsIn(sender, line.Type, line.ChannelId) || line.Message.size() > LongestMessage) return;
         Broadcast(line.Type, line.ChannelId, LineFrom(*sender.Player, line.Message, line.Type, line.ChannelId));
     }
 
     void Handle(Request& request, const InvitePlayerToPartyModel& invitation) {
         const Visitor& sender = Identify(request);
-        if (!sender.IsIn(ChannelType::Party, invitation.PartyId)) return;
+        const int64_t party = invitation.PartyId;
+        if (!IsIn(sender, ChannelType::Party, party) || !IsLobbyMember(_realm, *sender.Player, party)) return;
+        std::erase_if(_invited, [this](const auto& entry) { return !IsLobbyOpen(_realm, entry.first); });
         for (const auto& [id, visitor] : _visitors) {
             if (!visitor.Player || visitor.Player->AccountId != invitation.PlayerIdToInvite) continue;
+            _invited[party].insert(visitor.Player->AccountId);
             visitor.Send(InvitePlayerToPartyModel{.PlayerIdToInvite = visitor.Player->AccountId,
                                                   .PlayerName = sender.Player->PlayerName,
-                                                  .PartyId = invitation.PartyId});
+                                                  .PartyId = party});
         }
     }
 
@@ -130,9 +138,30 @@ private:
     void JoinAsked(Visitor& visitor, ChannelType type, int64_t id) {
         if (type == ChannelType::Guild) {
             Join(visitor, ChannelType::Guild, GuildChannelOf(*visitor.Player));
-        } else if (type == ChannelType::Party) {
+        } else if (type == ChannelType::Party && MayBeIn(visitor, type, id)) {
             Join(visitor, ChannelType::Party, id);
         }
+    }
+
+    /// Whether the visitor's player belongs in that channel, whether or not it has joined.
+    bool MayBeIn(const Visitor& visitor, ChannelType type, int64_t id) const {
+        if (!visitor.Player) return type == ChannelType::Global;
+        const Player& player = *visitor.Player;
+        switch (type) {
+            case ChannelType::Global: return true;
+            case ChannelType::Guild: return GuildChannelOf(player) == id;
+            case ChannelType::Battle: return IsInBattle(_realm, player, id);
+            case ChannelType::Party: {
+                const auto invited = _invited.find(id);
+                return IsLobbyMember(_realm, player, id) ||
+                       (invited != _invited.end() && invited->second.contains(player.AccountId));
+            }
+            default: return false;
+        }
+    }
+
+    bool IsIn(const Visitor& visitor, ChannelType type, int64_t id) const {
+        return visitor.HasJoined(type, id) && MayBeIn(visitor, type, id);
     }
 
     /// Only a new join is confirmed, since the client announces each confirmation. Tells whether it was one.
@@ -161,7 +190,7 @@ private:
             .ChannelId = id, .ChannelType = type, .Players = List<Shared<SimplePlayer>>::Empty()};
         std::set<const Player*> listed;
         for (const auto& [peer, visitor] : _visitors) {
-            if (visitor.Player && visitor.IsIn(type, id) && listed.insert(visitor.Player.Get()).second) {
+            if (visitor.Player && IsIn(visitor, type, id) && listed.insert(visitor.Player.Get()).second) {
                 list.Players.Add(OccupantOf(*visitor.Player));
             }
         }
@@ -177,12 +206,14 @@ private:
     template <class Model>
     void Broadcast(ChannelType type, int64_t id, const Model& message) const {
         for (const auto& [peer, visitor] : _visitors) {
-            if (visitor.IsIn(type, id)) visitor.Send(message);
+            if (IsIn(visitor, type, id)) visitor.Send(message);
         }
     }
 
     Realm& _realm;
     std::map<int32_t, Visitor> _visitors;
+    /// The public ids of those invited to each open lobby.
+    std::map<int64_t, std::set<std::string>> _invited;
 };
 
 template <class... Models>

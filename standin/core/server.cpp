@@ -120,6 +120,7 @@ void Server::OnNetworkReceive(const model::TNetPeer& peer, const std::string& da
     Request request(_realm, *this, peer, connection->second.Player);
     const auto failure = _realm.Transact([&] {
         const auto message = model::BaseModel2::GetBaseObjectFromString(data);
+        request._isFirstOfItsType = connection->second.Received.insert(message.ModelType).second;
         const auto route = _routes.find(message.ModelType);
         if (route == _routes.end()) throw std::runtime_error("No handler for " + model::EnumName(message.ModelType));
         Require(request.IsSignedIn() || !route->second.NeedsSignIn, "You are not signed in.");

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     void SignIn(const PlayerRef& player);
     /// Keeps this connection past the sign-in deadline without a player, at a server whose connections have none.
     void KeepOpen() const;
+    /// Whether no message of this type has come before on this connection.
+    bool IsFirstOfItsType() const { return _isFirstOfItsType; }
 
     standin::Realm& Realm;
     const model::TNetPeer Peer;
@@ -47,6 +50,7 @@ private:
 
     Server& _server;
     PlayerRef _sender;
+    bool _isFirstOfItsType = true;
 };
 
 /// One listening game server. It greets each connection and routes its messages by type:
@@ -104,6 +108,7 @@ private:
         PlayerRef Player;
         /// When the connection is closed unless it has signed in or been kept open by then.
         std::optional<std::chrono::steady_clock::time_point> Deadline;
+        std::set<model::ModelType> Received;
     };
 
     template <class Model>

@@ -15,6 +15,8 @@ using namespace model;
 using LoginModels::LoginModel;
 
 void CheckVersion(Request& request, const VersionCheckModel& check) {
+    // The client checks once a connection; answering again would let a socket that never reads pile up the tables.
+    if (!request.IsFirstOfItsType()) return;
     // The player signs in on this connection too, after choosing how, which may take a while.
     request.KeepOpen();
     const bool oldClient = check.ClientBuildVersionCode < BuildCode;

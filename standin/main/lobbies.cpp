@@ -1,4 +1,6 @@
 // Lobbies for co-op dungeons, duels and the world boss. A lobby outlasts its battles, so that its members can return.
+#include "standin/main/lobbies.h"
+
 #include "model/lobby/multiplayer_lobby_object.h"
 #include "model/messages/lobby_messages.h"
 #include "model/records/deck.h"
@@ -85,7 +87,7 @@ public:
 
     void Enter(Request& request, const MultiplayerLobbyChangePlayerModel& order) {
         const Player& player = request.Sender();
-        LobbyRef lobby = Find([&](const Lobby& each) { return each.LobbyId == order.LobbyId; });
+        LobbyRef lobby = ById(order.LobbyId);
         if (lobby && lobby->Member(player)) return lobby->Reconnect(player.AccountId, request.Peer);
 
         if (order.LobbyId == AnyOpenLobby) {
@@ -124,6 +126,10 @@ public:
     /// For a connection that has ended, which costs the seat unless the battle was the reason.
     void Disconnect(const Player& player) {
         if (const LobbyRef lobby = Of(player); lobby && lobby->Member(player)->NetPeer) Leave(player);
+    }
+
+    LobbyRef ById(int64_t lobbyId) const {
+        return Find([&](const Lobby& lobby) { return lobby.LobbyId == lobbyId; });
     }
 
     void ChangeHero(const Player& player, const MultiplayerLobbyChangeHeroModel& order) {
@@ -233,6 +239,15 @@ private:
 };
 
 }  // namespace
+
+bool IsLobbyOpen(Realm& realm, int64_t lobbyId) {
+    return realm.State<Lobbies>().ById(lobbyId) != nullptr;
+}
+
+bool IsLobbyMember(Realm& realm, const Player& player, int64_t lobbyId) {
+    const LobbyRef lobby = realm.State<Lobbies>().ById(lobbyId);
+    return lobby && lobby->Member(player);
+}
 
 void AddLobbies(Realm& realm) {
     Lobbies& lobbies = realm.State<Lobbies>();

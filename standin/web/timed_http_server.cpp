@@ -2,30 +2,118 @@
 
 #include <arpa/inet.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <system_error>
 
 namespace standin {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// A socket whose reads and writes give up at a deadline. Writing starts the clock again, once.
-class TimedStream final : public httplib::Stream {
-public:
-    TimedStream(socket_t socket, std::chrono::milliseconds limit)
-        : _socket(socket), _limit(limit), _deadline(Clock::now() + limit) {}
+/// Beyond this many requests arriving at once, the one that has taken longest is dropped, as the game servers do.
+constexpr size_t MaxArriving = 256;
+/// The headers that the library takes, and a little room for a request line.
+constexpr size_t MaxHeadBytes = CPPHTTPLIB_HEADER_MAX_LENGTH + CPPHTTPLIB_REQUEST_URI_MAX_LENGTH;
 
-    bool is_readable() const override { return Await(POLLIN); }
-    bool is_writable() const override { return Await(POLLOUT); }
+bool IsSameText(std::string_view one, std::string_view other) {
+    return std::ranges::equal(one, other,
+                              [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+/// The whole line of a header of the head, which ends with a line break.
+std::optional<std::string_view> HeaderLine(std::string_view head, std::string_view name) {
+    for (size_t at = head.find("\r\n"); at != head.npos && at + 2 < head.size();) {
+        const size_t end = head.find("\r\n", at + 2);
+        const std::string_view line = head.substr(at + 2, end - at - 2);
+        at = end;
+        const size_t colon = line.find(':');
+        if (colon != line.npos && IsSameText(Trimmed(line.substr(0, colon)), name)) return line;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> HeaderOf(std::string_view head, std::string_view name) {
+    const auto line = HeaderLine(head, name);
+    if (!line) return std::nullopt;
+    return Trimmed(line->substr(line->find(':') + 1));
+}
+
+/// The head of a request, up to and with the line break of its last header, once it has come.
+std::optional<std::string_view> HeadOf(std::string_view bytes) {
+    const size_t end = bytes.find("\r\n\r\n");
+    if (end == bytes.npos) return std::nullopt;
+    return bytes.substr(0, end + 2);
+}
+
+/// Whether a chunked body has come to its end; a malformed one counts as whole, for the library to refuse.
+bool IsWholeChunked(std::string_view body) {
+    for (;;) {
+        const size_t line = body.find("\r\n");
+        if (line == body.npos) return false;
+        size_t size = 0;
+        const std::string_view digits = Trimmed(body.substr(0, std::min(line, body.find(';'))));
+        const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), size, 16);
+        if (parsed.ec != std::errc{} || parsed.ptr != digits.data() + digits.size()) return true;
+        body.remove_prefix(line + 2);
+        // The last chunk is followed by trailers, if any, and an empty line.
+        if (size == 0) return body.starts_with("\r\n") || body.find("\r\n\r\n") != body.npos;
+        if (body.size() < size + 2) return false;
+        body.remove_prefix(size + 2);
+    }
+}
+
+/// Whether the bytes hold a whole request, or as much as the library would take of one.
+bool IsWhole(std::string_view bytes, size_t maxBody) {
+    const auto found = HeadOf(bytes);
+    if (!found) return bytes.size() > MaxHeadBytes;
+    const std::string_view head = *found;
+    const std::string_view body = bytes.substr(head.size() + 2);
+    if (body.size() > maxBody) return true;
+    if (const auto coding = HeaderOf(head, "Transfer-Encoding")) {
+        return !IsSameText(*coding, "chunked") || IsWholeChunked(body);
+    }
+    const auto length = HeaderOf(head, "Content-Length");
+    if (!length) return true;
+    size_t size = 0;
+    const auto parsed = std::from_chars(length->data(), length->data() + length->size(), size);
+    return parsed.ec != std::errc{} || size > maxBody || body.size() >= size;
+}
+
+/// A request that has arrived whole, to read, and a socket whose writes give up at a deadline that starts with the
+/// first of them.
+class AnsweringStream final : public httplib::Stream {
+public:
+    AnsweringStream(socket_t socket, std::string request, std::chrono::milliseconds limit)
+        : _socket(socket), _request(std::move(request)), _limit(limit) {}
+
+    bool is_readable() const override { return _read < _request.size(); }
+    bool is_writable() const override { return Await(); }
 
     ssize_t read(char* bytes, size_t size) override {
-        return Retry(POLLIN, [&] { return recv(_socket, bytes, size, MSG_DONTWAIT); });
+        const size_t count = std::min(size, _request.size() - _read);
+        std::copy_n(_request.data() + _read, count, bytes);
+        _read += count;
+        return static_cast<ssize_t>(count);
     }
 
     ssize_t write(const char* bytes, size_t size) override {
-        if (!std::exchange(_isAnswering, true)) _deadline = Clock::now() + _limit;
-        return Retry(POLLOUT, [&] { return send(_socket, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL); });
+        if (!_deadline) _deadline = Clock::now() + _limit;
+        for (;;) {
+            const ssize_t count = send(_socket, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (count >= 0 || (errno != EAGAIN && errno != EINTR)) return count;
+            if (!Await()) return -1;
+        }
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { Name(getpeername, ip, port); }
@@ -34,23 +122,15 @@ public:
 
 private:
     /// False once the deadline has passed.
-    bool Await(short event) const {
+    bool Await() const {
         for (;;) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(_deadline - Clock::now()).count();
+            const auto deadline = _deadline.value_or(Clock::now() + _limit);
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
             if (left <= 0) return false;
-            pollfd ready{_socket, event, 0};
+            pollfd ready{_socket, POLLOUT, 0};
             const int count = poll(&ready, 1, static_cast<int>(left));
             if (count > 0) return true;
             if (count < 0 && errno != EINTR) return false;
-        }
-    }
-
-    template <class Call>
-    ssize_t Retry(short event, const Call& call) const {
-        for (;;) {
-            const ssize_t count = call();
-            if (count >= 0 || (errno != EAGAIN && errno != EINTR)) return count;
-            if (!Await(event)) return -1;
         }
     }
 
@@ -65,20 +145,102 @@ private:
     }
 
     const socket_t _socket;
+    const std::string _request;
+    size_t _read = 0;
     const std::chrono::milliseconds _limit;
-    Clock::time_point _deadline;
-    bool _isAnswering = false;
+    std::optional<Clock::time_point> _deadline;
 };
 
 }  // namespace
 
+TimedHttpServer::TimedHttpServer(std::chrono::milliseconds limit, size_t workers)
+    : _limit(limit),
+      _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      _workers(std::make_unique<httplib::ThreadPool>(workers)) {
+    if (!_wake) throw std::system_error(errno, std::generic_category(), "The web host cannot start");
+    _gatherer = std::jthread([this](const std::stop_token& stop) { Gather(stop); });
+}
+
+void TimedHttpServer::Finish() {
+    if (std::exchange(_isFinished, true)) return;
+    _gatherer.request_stop();
+    eventfd_write(_wake.Get(), 1);
+    _gatherer.join();
+    _workers->shutdown();
+}
+
 bool TimedHttpServer::process_and_close_socket(socket_t sock) {
-    TimedStream stream(sock, _limit);
+    const std::lock_guard lock(_mutex);
+    _accepted.emplace_back(sock);
+    eventfd_write(_wake.Get(), 1);
+    return true;
+}
+
+void TimedHttpServer::Gather(const std::stop_token& stop) {
+    std::vector<pollfd> sockets;
+    while (!stop.stop_requested()) {
+        {
+            const std::lock_guard lock(_mutex);
+            for (model::Descriptor& socket : std::exchange(_accepted, {})) {
+                _arriving.emplace(_nextId++, Arriving{std::move(socket), Clock::now() + _limit});
+                if (_arriving.size() > MaxArriving) _arriving.erase(_arriving.begin());
+            }
+        }
+        auto wait = _limit;
+        sockets.assign(1, {_wake.Get(), POLLIN, 0});
+        for (const auto& [id, request] : _arriving) {
+            sockets.push_back({request.Socket.Get(), POLLIN, 0});
+            wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(request.Deadline - Clock::now()));
+        }
+        poll(sockets.data(), sockets.size(), static_cast<int>(std::max(wait.count(), int64_t{0})));
+        if (sockets.front().revents != 0) {
+            eventfd_t wakes = 0;
+            eventfd_read(_wake.Get(), &wakes);
+        }
+
+        const auto now = Clock::now();
+        auto socket = sockets.begin() + 1;
+        for (auto entry = _arriving.begin(); entry != _arriving.end(); ++socket) {
+            Arriving& request = entry->second;
+            const bool goesOn = (socket->revents == 0 || Read(request)) && now < request.Deadline;
+            entry = goesOn ? std::next(entry) : _arriving.erase(entry);
+        }
+    }
+}
+
+bool TimedHttpServer::Read(Arriving& request) {
+    char buffer[16 * 1024];
+    const ssize_t count = recv(request.Socket.Get(), buffer, sizeof buffer, MSG_DONTWAIT);
+    if (count < 0) return errno == EAGAIN || errno == EINTR;
+    if (count == 0) return false;
+    request.Bytes.append(buffer, count);
+    const auto head = HeadOf(request.Bytes);
+    const auto expectation = head ? HeaderLine(*head, "Expect") : std::nullopt;
+    if (!IsWhole(request.Bytes, payload_max_length_)) {
+        // A client that asks may wait a while for leave to send its body.
+        if (expectation && !std::exchange(request.HasContinued, true)) {
+            constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+            send(request.Socket.Get(), goOn.data(), goOn.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        }
+        return true;
+    }
+    // The library would give leave again.
+    if (expectation && request.HasContinued) {
+        request.Bytes.erase(expectation->data() - request.Bytes.data(), expectation->size() + 2);
+    }
+    // The function that the queue takes must be copied, and a descriptor cannot be.
+    _workers->enqueue([this, socket = std::make_shared<model::Descriptor>(std::move(request.Socket)),
+                       bytes = std::make_shared<std::string>(std::move(request.Bytes))] {
+        Answer(std::move(*socket), std::move(*bytes));
+    });
+    return false;
+}
+
+void TimedHttpServer::Answer(model::Descriptor socket, std::string request) {
+    AnsweringStream stream(socket.Get(), std::move(request), _limit);
     bool closedByClient = false;
-    const bool served = process_request(stream, true, closedByClient, nullptr);
-    shutdown(sock, SHUT_RDWR);
-    close(sock);
-    return served;
+    process_request(stream, true, closedByClient, nullptr);
+    shutdown(socket.Get(), SHUT_RDWR);
 }
 
 }  // namespace standin

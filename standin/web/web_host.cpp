@@ -15,7 +15,8 @@ namespace {
 
 constexpr const char* Loopback = "127.0.0.1";
 constexpr size_t MaxBodySize = 1 << 20;
-constexpr size_t Threads = 4;
+/// They only wait for the polling thread and write, since the requests are read for them.
+constexpr size_t Workers = 4;
 
 struct Call {
     std::string Route;
@@ -31,7 +32,7 @@ WebResponse Failure(int status, std::string text) {
 
 /// Hands calls from the server's threads to the polling thread.
 struct WebHost::Carrier {
-    explicit Carrier(std::chrono::milliseconds deadline) : Http(deadline) {}
+    explicit Carrier(std::chrono::milliseconds deadline) : Http(deadline, Workers) {}
 
     void Carry(const httplib::Request& request, httplib::Response& response) {
         Call call{request.method + ' ' + request.path, {request.body}};
@@ -75,7 +76,8 @@ WebHost::WebHost(std::chrono::milliseconds deadline) : _carrier(std::make_unique
     };
     // The length is bounded because the library matches paths recursively.
     http.Get(".{1,200}", carry).Post(".{1,200}", carry);
-    http.new_task_queue = [] { return new httplib::ThreadPool(Threads); };
+    // Each accepted connection is only handed over.
+    http.new_task_queue = [] { return new httplib::ThreadPool(1); };
     http.set_payload_max_length(MaxBodySize);
     http.set_socket_options([](socket_t) {});  // by default another process could share the port
     _carrier->Port = http.bind_to_any_port(Loopback);
@@ -87,6 +89,8 @@ WebHost::WebHost(std::chrono::milliseconds deadline) : _carrier(std::make_unique
 WebHost::~WebHost() {
     for (Call& call : _carrier->Take(true)) call.Answer.set_value(Failure(503, "Closing"));
     _carrier->Http.stop();
+    _carrier->Thread.join();
+    _carrier->Http.Finish();
 }
 
 std::string WebHost::Url(std::string_view path) const {

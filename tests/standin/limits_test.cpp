@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <atomic>
@@ -5,6 +6,7 @@
 
 #include "model/messages/chat_messages.h"
 #include "model/transport/socket.h"
+#include "standin/login/login_requests.h"
 #include "tests/standin/standin_fixture.h"
 
 namespace standin {
@@ -60,8 +62,19 @@ TEST_F(Deadlines, CloseEveryConnectionThatHasNotSignedInInTime) {
     Until([&] { return std::ranges::all_of(idle, &TestClient::IsClosed); });
 
     player.Reload();
-    choosing.Ask(VersionCheckModel{});
+    EXPECT_TRUE(choosing.Ask(LoginModels::LoginModel{}).Update);
     chat.Ask(ConnectToChannelModel{.ChannelType = ChannelType::Global});
+}
+
+TEST_F(StandinTest, AConnectionGetsTheTablesOnce) {
+    // A socket that asks again and again, and never reads, would otherwise pile them up.
+    TestClient& client = Connect(ServerKind::Login);
+    for (int i = 0; i < 3; ++i) client.Send(VersionCheckModel{.ClientBuildVersionCode = BuildCode});
+    client.Ask(LoginModels::LoginModel{});
+    EXPECT_TRUE(client.Await<VersionCheckModel>().IsUpdateBigData);
+    client.Await<BigDataQuestModel>();
+    EXPECT_FALSE(client.HasReceived(ModelType::VersionCheck));
+    EXPECT_FALSE(client.HasReceived(ModelType::BigDataQuest));
 }
 
 TEST_F(TcpDeadlines, IdleSocketsLeaveTheirPlacesToPlayers) {
@@ -111,6 +124,33 @@ TEST_F(Deadlines, SlowRequestsLeaveTheWebHostToOthers) {
     EXPECT_EQ(Get(Realm().Deployment["NewsUrl"]).Status, 200);
     EXPECT_TRUE(trickling);
     Until([&] { return std::ranges::all_of(slow, IsClosedByPeer); });
+}
+
+class PatientWebHost : public StandinTest {
+protected:
+    PatientWebHost() : StandinTest(Options{.BattlePace = 0, .WebDeadline = 60s}) {}
+};
+
+TEST_F(PatientWebHost, AnswersWhileManyRequestsAreStillArriving) {
+    const std::string host = Realm().Web.Url();
+    std::vector<Descriptor> slow;
+    // Far more than the host has workers, each of them a header line short of a request.
+    for (int i = 0; i < 32; ++i) {
+        slow.push_back(Dial(std::stoi(host.substr(host.rfind(':') + 1))));
+        constexpr std::string_view start = "GET /api/vyr/news.html HTTP/1.1\r\nX-Slow: 1\r\n";
+        send(slow.back().Get(), start.data(), start.size(), MSG_NOSIGNAL);
+    }
+    EXPECT_EQ(Get(Realm().Deployment["NewsUrl"]).Status, 200);
+    EXPECT_FALSE(std::ranges::any_of(slow, IsClosedByPeer));
+
+    // Each is answered once it is whole.
+    constexpr std::string_view end = "\r\n";
+    send(slow.back().Get(), end.data(), end.size(), MSG_NOSIGNAL);
+    pollfd readable{slow.back().Get(), POLLIN, 0};
+    Until([&] { return poll(&readable, 1, 0) > 0; });
+    std::string answer(4096, '\0');
+    answer.resize(std::max<ssize_t>(recv(slow.back().Get(), answer.data(), answer.size(), 0), 0));
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200"));
 }
 
 }  // namespace

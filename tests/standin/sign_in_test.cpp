@@ -38,13 +38,15 @@ TEST_P(OverEitherTransport, TheDeploymentLeadsToTheNewsAndTheServers) {
 }
 
 TEST_P(OverEitherTransport, TablesAreSentOnlyToACurrentClientThatLacksThem) {
-    TestClient& client = Connect(ServerKind::Login);
-    EXPECT_TRUE(client.Ask(VersionCheckModel{.ClientBuildVersionCode = 55}).IsUpdateClient);
-    EXPECT_FALSE(client.Ask(VersionCheckModel{.ClientBuildVersionCode = 56, .ClientBigDataVersion = Tables::Version})
+    // The client checks once a connection.
+    EXPECT_TRUE(Connect(ServerKind::Login).Ask(VersionCheckModel{.ClientBuildVersionCode = 55}).IsUpdateClient);
+    TestClient& current = Connect(ServerKind::Login);
+    EXPECT_FALSE(current.Ask(VersionCheckModel{.ClientBuildVersionCode = 56, .ClientBigDataVersion = Tables::Version})
                      .IsUpdateBigData);
-    EXPECT_TRUE(client.Ask(LoginModels::LoginModel{.Auth = "device", .LoginType = 1, .VersionCode = 55}).Update);
-    EXPECT_FALSE(client.HasReceived(ModelType::BigDataCard));
+    EXPECT_TRUE(current.Ask(LoginModels::LoginModel{.Auth = "device", .LoginType = 1, .VersionCode = 55}).Update);
+    EXPECT_FALSE(current.HasReceived(ModelType::BigDataCard));
 
+    TestClient& client = Connect(ServerKind::Login);
     EXPECT_TRUE(client.Ask(VersionCheckModel{.ClientBuildVersionCode = 56}).IsUpdateBigData);
     EXPECT_THAT(client.Await<BigDataCardModel>().List, Not(IsEmpty()));
     EXPECT_THAT(client.Await<BigDataEquipModel>().List, SizeIs(198));

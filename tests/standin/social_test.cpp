@@ -1,5 +1,7 @@
+#include "model/messages/battle_messages.h"
 #include "model/messages/chat_messages.h"
 #include "model/messages/guild_messages.h"
+#include "model/messages/lobby_messages.h"
 #include "model/messages/social_messages.h"
 #include "model/records/guild.h"
 #include "model/records/simple_player.h"
@@ -31,6 +33,20 @@ protected:
         chat.Send(UpdatePlayerStateModel{.PlayerId = player.Account->PlayerId, .PlayerStatus = PlayerStatus::Idle});
         const ConnectToChannelModel join{.ChannelId = id, .ChannelType = type, .PlayerId = player.Account->AccountId};
         return {chat, chat.Ask(join).ChannelId};
+    }
+
+    /// Opens a lobby of that battle, or takes a seat in the lobby of that id, and gives the lobby's id.
+    static int64_t EnterLobby(TestClient& home, const char* level, int64_t id = 0) {
+        home.Send(MultiplayerLobbyChangePlayerModel{
+            .Heroes = home.Account->HeroCollection, .LobbyId = id, .BattleData = level});
+        return home.Await<MultiplayerLobbyModel>().LobbyId;
+    }
+
+    /// A battle connection that has entered the battle, and the battle's id.
+    std::pair<TestClient&, int64_t> EnterBattle(const CreateGameModel& order) {
+        TestClient& battle = Connect(ServerKind::Battle);
+        battle.Send(order);
+        return {battle, battle.Await<GameCreatedModel>().GameId};
     }
 
     Shared<Guild> AdmitBob(const String& guildId) {
@@ -126,18 +142,29 @@ TEST_F(TwoPlayersTest, ChatJoinsWhatTheClientAskedBeforeReportingThePlayer) {
 }
 
 TEST_F(TwoPlayersTest, MeetInLobbyAndBattleWithoutLearningPrivateIds) {
-    TestClient& ann = Join(Ann, ChannelType::Party, 5).first;
+    const int64_t party = EnterLobby(Ann, "1-15");
+    TestClient& ann = Join(Ann, ChannelType::Party, party).first;
     TestClient& bob = Join(Bob, ChannelType::Global).first;
     bob.Await<SendMessageModel>();
-    ann.Send(InvitePlayerToPartyModel{.PlayerIdToInvite = BobId, .PartyId = 5});
+    ann.Send(InvitePlayerToPartyModel{.PlayerIdToInvite = BobId, .PartyId = party});
     EXPECT_EQ(bob.Await<InvitePlayerToPartyModel>().PlayerName, Ann.Account->PlayerName);
+    // Invited, Bob may listen in before he takes the seat.
+    EXPECT_EQ(bob.Ask(ConnectToChannelModel{.ChannelId = party, .ChannelType = ChannelType::Party}).ChannelId, party);
+
+    // A duel of the two.
+    for (TestClient* home : {&Ann, &Bob}) {
+        EnterLobby(*home, "200-1");
+        home->Send(MultiplayerLobbyChangePlayerModel{.Status = MultiplayerChangePlayerStatus::Ready});
+    }
+    const int64_t game = EnterBattle(Ann.Await<CreateGameModel>()).second;
+    EXPECT_EQ(EnterBattle(Bob.Await<CreateGameModel>()).second, game);
 
     const String secret = Ann.Account->PlayerId;
-    bob.Send(UpdatePlayerStateModel{.PlayerStatus = PlayerStatus::Battle, .GameId = 8});
-    EXPECT_EQ(bob.Await<ConnectToChannelModel>().ChannelId, 8);
-    ann.Send(UpdatePlayerStateModel{.PlayerId = secret, .PlayerStatus = PlayerStatus::Battle, .GameId = 8});
+    bob.Send(UpdatePlayerStateModel{.PlayerStatus = PlayerStatus::Battle, .GameId = game});
+    EXPECT_EQ(bob.Await<ConnectToChannelModel>().ChannelId, game);
+    ann.Send(UpdatePlayerStateModel{.PlayerId = secret, .PlayerStatus = PlayerStatus::Battle, .GameId = game});
     ann.Await<ConnectToChannelModel>();
-    ann.Send(SendMessageModel{.Message = "go", .PlayerId = secret, .ChannelId = 8, .Type = ChannelType::Battle});
+    ann.Send(SendMessageModel{.Message = "go", .PlayerId = secret, .ChannelId = game, .Type = ChannelType::Battle});
     std::string seen = bob.Await<SendMessageModel>().JsonSerialize();
     while (bob.HasReceived(ModelType::GetChannelOccupants))
         seen += bob.Await<GetChannelOccupantsModel>().JsonSerialize();
@@ -145,6 +172,42 @@ TEST_F(TwoPlayersTest, MeetInLobbyAndBattleWithoutLearningPrivateIds) {
             Bob.Ask(LeaderboardModel{}).JsonSerialize();
     EXPECT_NE(seen.find(AnnId), std::string::npos);
     EXPECT_EQ(seen.find(secret), std::string::npos);
+}
+
+TEST_F(TwoPlayersTest, PartyAndBattleChatAreClosedToOutsiders) {
+    const int64_t party = EnterLobby(Ann, "1-15");
+    TestClient& ann = Join(Ann, ChannelType::Party, party).first;
+    const int64_t game = EnterBattle(CreateGameModel{.PlayerId = Ann.Account->PlayerId, .BattleData = "1-1"}).second;
+    ann.Send(UpdatePlayerStateModel{
+        .PlayerId = Ann.Account->PlayerId, .PlayerStatus = PlayerStatus::Battle, .GameId = game});
+    EXPECT_EQ(ann.Await<ConnectToChannelModel>().ChannelId, game);
+
+    // Bob knows both ids, and has signed his connection in.
+    TestClient& bob = Join(Bob, ChannelType::Global).first;
+    const int64_t global = bob.Await<SendMessageModel>().ChannelId;
+    bob.Send(ConnectToChannelModel{.ChannelId = party, .ChannelType = ChannelType::Party, .PlayerId = BobId});
+    bob.Send(UpdatePlayerStateModel{
+        .PlayerId = Bob.Account->PlayerId, .PlayerStatus = PlayerStatus::Battle, .GameId = game});
+    bob.Send(InvitePlayerToPartyModel{.PlayerIdToInvite = AnnId, .PartyId = party});
+    for (const auto& [type, id] : {std::pair(ChannelType::Party, party), std::pair(ChannelType::Battle, game)}) {
+        bob.Send(SendMessageModel{.Message = "overheard", .ChannelId = id, .Type = type});
+        ann.Send(SendMessageModel{.Message = EnumName(type), .ChannelId = id, .Type = type});
+    }
+    bob.Send(SendMessageModel{.Message = "aloud", .ChannelId = global});
+
+    for (SendMessageModel line; line.Message != "aloud";) {
+        line = bob.Await<SendMessageModel>();
+        EXPECT_EQ(line.Type, ChannelType::Global) << line.Message;
+    }
+    EXPECT_FALSE(bob.HasReceived(ModelType::ConnectToChannel));
+    while (bob.HasReceived(ModelType::GetChannelOccupants)) {
+        EXPECT_EQ(bob.Await<GetChannelOccupantsModel>().ChannelType, ChannelType::Global);
+    }
+    for (SendMessageModel line; line.Message != "Battle";) {
+        line = ann.Await<SendMessageModel>();
+        EXPECT_NE(line.Message, "overheard");
+    }
+    EXPECT_FALSE(ann.HasReceived(ModelType::InvitePlayerToParty));
 }
 
 }  // namespace

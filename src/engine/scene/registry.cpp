@@ -184,8 +184,9 @@ void Registry::Check(const Component& component, Lineage& lineage) const {
     std::vector<std::string> classes;
     for (const Class* described : lineage.Classes) classes.push_back(ClassName(*described->Type));
     // The class itself first, then its bases.
-    std::ranges::stable_partition(classes,
-                                  [&](const std::string& name) { return name == ClassName(typeid(component)); });
+    // Not the ranges form, which clang 14 cannot compile with this standard library.
+    std::stable_partition(classes.begin(), classes.end(),
+                          [&](const std::string& name) { return name == ClassName(typeid(component)); });
     std::string named;
     for (const ptrdiff_t offset : lineage.HandlesAt) {
         if (lineage.FieldsAt.contains(offset)) continue;
@@ -238,13 +239,14 @@ std::string Registry::DescribeField(const void* handle) const {
 }
 
 std::string Registry::DescribeIn(const Node& node, const void* handle) const {
-    for (const auto& component : node.Components()) {
-        const auto lineage = _lineages.find(typeid(*component));
+    for (const auto& owned : node.Components()) {
+        const Component& component = *owned;
+        const auto lineage = _lineages.find(typeid(component));
         if (lineage == _lineages.end() || !lineage->second.IsWired) continue;
-        const ptrdiff_t offset = static_cast<const std::byte*>(handle) - StartOf(*component);
+        const ptrdiff_t offset = static_cast<const std::byte*>(handle) - StartOf(component);
         if (offset < 0 || offset >= static_cast<ptrdiff_t>(lineage->second.Size)) continue;
         const std::string place = lineage->second.Place(offset);
-        return fmt::format("{}, {}", ClassName(typeid(*component)), place.empty() ? "which wires no field" : place);
+        return fmt::format("{}, {}", ClassName(typeid(component)), place.empty() ? "which wires no field" : place);
     }
     for (const Node* child : node.Children()) {
         if (std::string found = DescribeIn(*child, handle); !found.empty()) return found;

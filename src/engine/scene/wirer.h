@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -31,9 +30,9 @@ public:
 
     /// A list of field names, and the file that gives it.
     struct Names {
-        // NOLINTNEXTLINE(google-explicit-constructor): so that `Wire("A, B", a, b)` notes where it is called.
-        Names(const char* list, std::source_location where = std::source_location::current())
-            : List(list), File(where.file_name()) {}
+        // NOLINTNEXTLINE(google-explicit-constructor): so that `Wire("A, B", a, b)` notes where it is called. The
+        // built-in, rather than std::source_location, since clang 14 has no source location with this library.
+        Names(const char* list, const char* file = __builtin_FILE()) : List(list), File(file) {}
 
         std::string_view List;
         const char* File;

@@ -26,6 +26,9 @@ constexpr std::chrono::seconds HandshakeTimeout{5};
 /// A connection whose output waits unsent beyond this many bytes is closed, since its peer is not reading. It is a few
 /// times the largest message.
 constexpr size_t MaxUnsentBytes = 16 << 20;
+/// When a service's connections together hold more unsent output than this, the one that holds the most is closed, so
+/// that many peers that do not read cannot add up to more.
+constexpr size_t MaxTotalUnsentBytes = 64 << 20;
 
 /// Something that happened on a socket thread.
 struct LinkEvent {

@@ -90,6 +90,21 @@ void TcpService::Execute(LinkCommand command) {
         if (connection.Outgoing.empty()) connection.Deadline = LinkClock::now() + _sendTimeout;
         connection.Unsent += command.Frame.size();
         connection.Outgoing.push_back(std::move(command.Frame));
+        LimitUnsent();
+    }
+}
+
+void TcpService::LimitUnsent() {
+    size_t total = 0;
+    for (const auto& [id, connection] : _connections) total += connection.Unsent;
+    while (total > MaxTotalUnsentBytes) {
+        // Of equals, the oldest.
+        const auto most =
+            std::ranges::max_element(_connections, {}, [](const auto& entry) { return entry.second.Unsent; });
+        total -= most->second.Unsent;
+        _link->Post({Kind::Warning, most->first, "Disconnecting: the peers together have left too much unread"});
+        _link->Post({Kind::Disconnected, most->first});
+        _connections.erase(most);
     }
 }
 

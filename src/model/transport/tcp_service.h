@@ -42,6 +42,7 @@ private:
     bool Advance(int32_t id, Connection& connection, short ready);
     bool Receive(int32_t id, Connection& connection);
     bool Flush(Connection& connection);
+    void LimitUnsent();
 
     std::string _host;
     int32_t _port;

@@ -118,7 +118,10 @@ void UdpService::Execute(LinkCommand command) {
             _link->Post({Kind::Warning, remote.Id, "Disconnecting: the peer has left too much unread"});
             return Drop(*peer, "Timeout");
         }
-        if (!command.Frame.empty()) return SendPacket(*peer, command.Frame, command.Method, remote.Unsent);
+        if (!command.Frame.empty()) {
+            SendPacket(*peer, command.Frame, command.Method, remote.Unsent);
+            return LimitUnsent();
+        }
         remote.Phase = Remote::State::Closing;
         remote.Deadline = LinkClock::now() + HandshakeTimeout;
         enet_peer_disconnect_later(peer, 0);
@@ -236,6 +239,19 @@ void UdpService::CheckDeadlines() {
         } else if (!stillDelivering) {
             Drop(*peer, remote.IsAnnounced ? "Timeout" : "ConnectionFailed");
         }
+    }
+}
+
+void UdpService::LimitUnsent() {
+    size_t total = 0;
+    for (const auto& [peer, remote] : _remotes) total += *remote.Unsent;
+    while (total > MaxTotalUnsentBytes) {
+        // Of equals, the oldest.
+        const auto most = std::ranges::max_element(
+            _remotes, {}, [](const auto& entry) { return std::pair(*entry.second.Unsent, -entry.second.Id); });
+        total -= *most->second.Unsent;
+        _link->Post({Kind::Warning, most->second.Id, "Disconnecting: the peers together have left too much unread"});
+        Drop(*most->first, "Timeout");
     }
 }
 

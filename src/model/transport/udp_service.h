@@ -49,6 +49,7 @@ private:
     void OnSocketError(int error);
     void Announce(Remote& remote);
     void CheckDeadlines();
+    void LimitUnsent();
     void Drop(ENetPeer& peer, const char* reason);
     static int InterceptUnconnected(ENetHost* host, ENetEvent* event);
 

@@ -139,6 +139,30 @@ TEST_F(Tcp, ClosesAConnectionThatLeavesTooMuchUnread) {
     EXPECT_THAT(Logged, ElementsAre(HasSubstr("unread")));
 }
 
+TEST_F(Tcp, ClosesWhoHoldsTheMostWhenManyLeaveTooMuchUnreadTogether) {
+    constexpr int32_t deafCount = 12;
+    Server = Factory::BuildServer(0, ServerType::TcplinkServer, AtServer, Key, deafCount + 1);
+    Client = Factory::BuildClient("127.0.0.1", Server->Port(), ServerType::TcplinkClient, AtClient, Key, false);
+    ASSERT_TRUE(UntilConnected());
+    std::vector<Descriptor> deaf;
+    for (int32_t i = 0; i < deafCount; ++i) {
+        deaf.emplace_back(socket(AF_INET, SOCK_STREAM, 0));
+        const sockaddr_in address = LoopbackAddress(Server->Port());
+        ASSERT_EQ(connect(deaf.back().Get(), AsSocketAddress(address), sizeof address), 0);
+    }
+    ASSERT_TRUE(Until([&] { return AtServer.Peers.size() == deafCount + 1; }));
+
+    // Each stays below its own limit, and the kernel's buffers take only some of it.
+    const std::string megabyte(1 << 20, 'x');
+    const size_t count = MaxUnsentBytes / megabyte.size() - 1;
+    for (size_t i = 0; i < count; ++i) {
+        for (const TNetPeer& peer : AtServer.Peers) peer.Send(megabyte);
+    }
+    ASSERT_TRUE(Until([&] { return AtServer.Reasons.size() >= 3 && AtClient.Texts.size() == count; }));
+    EXPECT_THAT(AtClient.Reasons, IsEmpty()) << "a peer that reads holds little";
+    EXPECT_THAT(Logged, Each(HasSubstr("together")));
+}
+
 TEST(Factory, BuildsOnlyClientKinds) {
     Recorder recorder;
     EXPECT_THAT([&] { Factory::BuildClient("", 1, ServerType::UdplinkServer, recorder, "", false); },

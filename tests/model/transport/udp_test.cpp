@@ -1,6 +1,7 @@
 #include <poll.h>
 
 #include <atomic>
+#include <list>
 #include <random>
 
 #include "model/transport/framing.h"
@@ -113,6 +114,27 @@ TEST_F(Udp, DropsAPeerThatLeavesTooMuchUndelivered) {
     for (size_t i = 0; i < 2 * MaxUnsentBytes / megabyte.size(); ++i) AtServer.Peers[0].Send(megabyte);
     ASSERT_TRUE(Until([&] { return !AtServer.Reasons.empty(); }));
     EXPECT_THAT(Logged, ElementsAre(HasSubstr("unread")));
+}
+
+TEST_F(Udp, DropsWhoHoldsTheMostWhenManyLeaveTooMuchUndeliveredTogether) {
+    constexpr int32_t deafCount = 5;
+    Server = Factory::BuildServer(0, ServerType::UdplinkServer, AtServer, Key, deafCount);
+    std::list<Relay> relays;
+    std::vector<std::unique_ptr<IClientManager>> deaf;
+    for (int32_t i = 0; i < deafCount; ++i) {
+        const Relay& relay = relays.emplace_back(BoundSocket(SOCK_DGRAM), Server->Port(), nullptr);
+        deaf.push_back(std::make_unique<UdplinkClientManager>("127.0.0.1", LocalPort(relay.Socket.Get()), Key, AtOther,
+                                                              180s, false));
+    }
+    ASSERT_TRUE(Until([&] { return AtServer.Peers.size() == deafCount; }));
+    for (Relay& relay : relays) relay.LossPercent = 100;
+
+    const std::string megabyte(1 << 20, 'x');
+    for (size_t i = 0; i < MaxUnsentBytes / megabyte.size() - 1; ++i) {
+        for (const TNetPeer& peer : AtServer.Peers) peer.Send(megabyte);
+    }
+    ASSERT_TRUE(Until([&] { return !AtServer.Reasons.empty(); }));
+    EXPECT_THAT(Logged, Each(HasSubstr("together")));
 }
 
 TEST_F(Udp, DropsAMessageWhoseCountOverrunsIt) {

@@ -383,5 +383,47 @@ TEST_F(StoreJourney, APaidPackIsCreditedOnceEvenAcrossARestart) {
     EXPECT_EQ(Account->Diamonds, 24600);
 }
 
+TEST_F(StoreJourney, AKeptPurchaseIsTriedAgainAtLongerAndLongerIntervalsUntilItIsCredited) {
+    OpenHome();
+    LinkAccount();
+    OpenDiamonds();
+    Deployment& deployment = World::Get<Deployment>();
+    const std::string backend = deployment.Text("PurchaseBackendUrl");
+    deployment.Set("PurchaseBackendUrl", backend + "/down");
+    int32_t tries = 0;
+    Realm().Web.Post("/backend/down/validate", [&tries](const standin::WebRequest&) {
+        ++tries;
+        return standin::WebResponse{.Body = "Bad gateway", .Status = 502};
+    });
+    const auto reopen = [this] {
+        Tap("#CardsPageBtn");
+        Tap("#DiamondsPageBtn");
+        Run(1);
+    };
+
+    Tap("\"$4.99\"");
+    Tap("#Pay");
+    Dismiss(
+        "\"Your purchase could not be confirmed yet. It is kept, and the Diamonds will credit your account once "
+        "it is.\"");
+    EXPECT_EQ(tries, 1);
+    reopen();
+    EXPECT_EQ(tries, 1) << "too soon";
+    Run(20);
+    reopen();
+    WaitUntil([&] { return tries == 2; });
+    Run(20);
+    reopen();
+    EXPECT_EQ(tries, 2) << "the second wait is longer";
+
+    // The backend is back when the home scene next has the account.
+    deployment.Set("PurchaseBackendUrl", backend);
+    Run(20);
+    Home().Request(ResumePlayerProgressModel{.Player = Home().Player});
+    Dismiss(Success);
+    EXPECT_EQ(Account->Diamonds, 24600 + 600);
+    EXPECT_EQ(Pending(), Finished);
+}
+
 }  // namespace
 }  // namespace game

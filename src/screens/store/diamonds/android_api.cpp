@@ -1,5 +1,7 @@
 #include "screens/store/diamonds/android_api.h"
 
+#include <cmath>
+
 #include "core/home/main_screen_manager.h"
 #include "core/translation/translate.h"
 #include "engine/platform/purchase_backend.h"
@@ -20,6 +22,22 @@ constexpr const char* LinkAccountText =
 constexpr const char* KeptText =
     "Your purchase could not be confirmed yet. It is kept, and the Diamonds will credit your account once it is.";
 
+/// The first wait before a kept receipt is tried again; it doubles with each failure that follows, up to the longest.
+constexpr double FirstRetrySeconds = 20;
+constexpr double LongestRetrySeconds = 600;
+
+/// The transactions that the backend could not confirm, for the whole run, and when they may next be tried.
+struct KeptPurchases : Service {
+    std::set<std::string> Transactions;
+    int32_t Failures = 0;
+    double NextTry = 0;
+
+    void PutOff() {
+        const double wait = FirstRetrySeconds * std::pow(2.0, std::max(Failures - 1, 0));
+        NextTry = World::Current().UnscaledTime() + std::min(wait, LongestRetrySeconds);
+    }
+};
+
 std::optional<PayloadData> ReadReceipt(std::string_view receipt) {
     try {
         return GooglePurchase::FromJson(receipt).PayloadData;
@@ -31,12 +49,32 @@ std::optional<PayloadData> ReadReceipt(std::string_view receipt) {
 
 }  // namespace
 
+void AndroidApi::OnCreate() {
+    // In a later home scene, the first showing of the page tries every pending transaction.
+    if (MainScreenManager* home = GetNode().FindInParents<MainScreenManager>()) {
+        home->AccountChanged.Add(*this, [this] {
+            if (_hasStarted) TryKeptAgain();
+        });
+    }
+}
+
 void AndroidApi::OnEnable() {
-    if (_hasStarted) return;
+    if (_hasStarted) return TryKeptAgain();
     if (!Navigator->Manager->Player->IsLinkedAccount()) {
         if (!std::exchange(_hasAskedToLink, true)) Navigator->Announce(Translate::String(LinkAccountText));
         return;
     }
+    Start();
+}
+
+void AndroidApi::TryKeptAgain() {
+    KeptPurchases& kept = World::Get<KeptPurchases>();
+    if (!IsInitialized() || kept.Transactions.empty() || World::Current().UnscaledTime() < kept.NextTry) return;
+    kept.PutOff();
+    Purchasing::Current().Listen(*this, *this);
+}
+
+void AndroidApi::Start() {
     _hasStarted = true;
     Navigator->SetLoadingScreen(true);
     SignIn::Current().GetAnotherServerAuthCode(*this, false, [this](const std::string& code) { LogIn(code); });
@@ -101,22 +139,33 @@ void AndroidApi::ProcessPurchase(const Product* product, const Transaction& tran
     if (!product) return engine::LogWarning("Attempted to process purchase with unknown product. Ignoring");
     if (transaction.Receipt.empty())
         return engine::LogWarning("Attempted to process purchase with no receipt: ignoring");
+    // Delivered again while its answer is awaited.
+    if (_validating.contains(transaction.Id)) return;
     LogInfo("Processing transaction: {}", transaction.Id);
     const std::optional<PayloadData> payload = ReadReceipt(transaction.Receipt);
     if (!payload) return engine::LogWarning("The receipt of transaction {} cannot be read", transaction.Id);
 
     const PurchaseProof proof{product->IsoCurrencyCode, product->PriceInHundredths(), payload->json,
                               payload->signature};
+    _validating.insert(transaction.Id);
     PurchaseBackend::Current().ValidatePurchase(
         *this, proof, [this, id = transaction.Id](const Failure& failure) { OnValidated(id, failure); });
 }
 
 void AndroidApi::OnValidated(const std::string& transactionId, const Failure& failure) {
+    _validating.erase(transactionId);
+    KeptPurchases& kept = World::Get<KeptPurchases>();
     if (failure && !failure->IsAlreadyRedeemed && !failure->IsRefused) {
         // It may have been credited all the same; the store delivers it again, and the backend credits it once.
         LogInfo("Transaction {} is kept: {}", transactionId, failure->Report);
-        return Navigator->Announce(Translate::String(KeptText));
+        ++kept.Failures;
+        kept.PutOff();
+        if (kept.Transactions.insert(transactionId).second) Navigator->Announce(Translate::String(KeptText));
+        return;
     }
+    // The backend has answered.
+    kept.Failures = 0;
+    kept.Transactions.erase(transactionId);
     Purchasing::Current().FinishTransaction(transactionId);
     if (failure && !failure->IsAlreadyRedeemed) {
         return Navigator->Announce(Translate::Format("Purchase Failed: {0}", failure->Report));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/prelude.h"
 #include "engine/platform/catalog_item.h"
 #include "engine/platform/purchase_backend.h"
@@ -11,7 +13,8 @@ class IAPNavigator;
 
 /// Real-money purchases for one home scene. It starts when its page is first shown to a linked account: it signs in at
 /// the backend, loads the catalogue and listens to the platform's store. A transaction is finished once the backend
-/// has credited it, now or before, or has refused it; otherwise it is kept and delivered again.
+/// has credited it, now or before, or has refused it; otherwise it is kept, and tried again whenever the page opens or
+/// the home scene has the account again, each time after a longer wait.
 class AndroidApi : public Component, public IStoreListener {
 public:
     void BuyProductID(const std::string& productId) const;
@@ -23,7 +26,11 @@ public:
     std::optional<std::vector<CatalogItem>> Catalog;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
+    void Start();
+    /// Has the store deliver its pending transactions again, if one is kept and its wait is over.
+    void TryKeptAgain();
     void LogIn(const std::string& serverAuthCode);
     void RefreshIAPItems();
     void InitializePurchasing();
@@ -36,6 +43,8 @@ private:
 
     bool _hasStarted = false;
     bool _hasAskedToLink = false;
+    /// The transactions that the backend is being asked about.
+    std::set<std::string> _validating;
 };
 
 }  // namespace game
