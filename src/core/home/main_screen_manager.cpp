@@ -11,6 +11,7 @@
 #include "core/translation/translate.h"
 #include "engine/render3d/world_renderer.h"
 #include "model/messages/lobby_messages.h"
+#include "social/chat/chat_manager.h"
 #include "ui/shell/ui_container.h"
 
 namespace game {
@@ -34,7 +35,8 @@ void MainScreenManager::Load() {
 
 void MainScreenManager::RejoinLobby() {
     const Shared<MultiplayerLobbyModel> lobby = Globals::Get().MultiplayerModel;
-    if (!lobby) return;
+    // Whatever lobby an earlier home scene was in, the player has left it, and so its chat.
+    if (!lobby) return ChatPersistor->NetworkPersistor->LeaveParty();
     Request(MultiplayerLobbyChangePlayerModel{.LobbyId = lobby->LobbyId,
                                               .PlayerId = Player->PlayerId,
                                               .Status = MultiplayerChangePlayerStatus::Unknown,
