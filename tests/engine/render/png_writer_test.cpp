@@ -1,5 +1,10 @@
 #include "engine/render/png_writer.h"
 
+#include <zlib.h>
+
+#include <fstream>
+#include <iterator>
+
 #include "engine/platform/window.h"
 #include "engine/render/gl/gl.h"
 #include "tests/support/engine_test.h"
@@ -37,6 +42,28 @@ TEST_F(PngFile, ASurfaceIsWrittenOpaqueAndReadsBackPixelForPixel) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) ASSERT_EQ(loaded.ColorAt(x, y), PatternAt(x, y, 255)) << x << ", " << y;
     }
+}
+
+TEST_F(PngFile, EveryChunkCarriesTheChecksumOfItsTypeAndData) {
+    const std::filesystem::path file = DataFolder.Path() / "chunks.png";
+    PaintedTarget(5, 300).AsSurface().SaveOpaquePng(file);
+    std::ifstream stream{file, std::ios::binary};
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>{stream}, {}};
+    const auto bigEndian = [&](size_t at) {
+        return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
+    };
+    std::string types;
+    for (size_t at = 8; at + 12 <= bytes.size();) {
+        const uint32_t length = bigEndian(at);
+        ASSERT_LE(at + 12 + length, bytes.size());
+        const std::string type{bytes.begin() + static_cast<ptrdiff_t>(at) + 4,
+                               bytes.begin() + static_cast<ptrdiff_t>(at) + 8};
+        EXPECT_EQ(crc32(0, bytes.data() + at + 4, length + 4), bigEndian(at + 8 + length)) << type;
+        types += type + " ";
+        at += 12 + length;
+    }
+    EXPECT_THAT(types, testing::StartsWith("IHDR IDAT"));
+    EXPECT_THAT(types, testing::EndsWith("IEND "));
 }
 
 TEST_F(PngFile, AFileThatCannotBeWrittenThrows) {
