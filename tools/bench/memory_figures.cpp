@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <thread>
 #include <vector>
@@ -148,15 +149,19 @@ const TourPeaks& TourMemory() {
                                 data.Path};
         std::ifstream tour{canonical(ShareFolder() / "content").parent_path() / "tools/driver/veteran_tour.txt"};
         if (!tour) throw std::runtime_error("the veteran's tour is missing");
-        PeakSampler sampler{{&game, &bare}};
+        std::optional<PeakSampler> sampler;
         for (std::string command; std::getline(tour, command);) {
             game.WriteLine(command);
             const std::string answer = game.ReadLine();
             if (answer != R"({"ok":true})") throw std::runtime_error(fmt::format("{}: {}", command, answer));
-            // A picture is the one frame that the driven game draws, and it has been drawn when the answer comes.
-            sampler.Sample();
+            // A picture is the one frame that the driven game draws, and it has been drawn when the answer comes. From
+            // the first on, both processes have the graphics driver loaded and share its pages alike.
+            if (!sampler && command.starts_with("shot "))
+                sampler.emplace(std::vector<const ChildProcess*>{&game, &bare});
+            if (sampler) sampler->Sample();
         }
-        const std::vector<double> proportional = sampler.Peaks();
+        if (!sampler) throw std::runtime_error("the veteran's tour takes no picture");
+        const std::vector<double> proportional = sampler->Peaks();
         return TourPeaks{proportional[0] / proportional[1], game.PeakKilobytes() / bare.PeakKilobytes()};
     }();
     return peaks;
