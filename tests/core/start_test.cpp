@@ -5,6 +5,7 @@
 #include "core/scenes/scene_loader.h"
 #include "core/start/servers/developer_forms.h"
 #include "core/start/servers/server_panel.h"
+#include "core/start/start_game_manager.h"
 #include "core/start/start_game_manager_v2.h"
 #include "core/state/globals.h"
 #include "core/state/prefs.h"
@@ -260,6 +261,28 @@ TEST_F(StartTest, AConfigurationThatCannotBeUsedResetsTheServer) {
     Wait("\"Status: Config set\"");
 }
 
+TEST_F(StartTest, AFailedNewsAnswerIsNoConfigurationWhateverItReadsAs) {
+    Prefs::LoginServer.Set(7);
+    Web.Answers[NewsUrl] = {500, Configuration};
+    Open();
+    EXPECT_EQ(Dialog(), TimedOut + "\nMessage: Network Error Get Config");
+    EXPECT_EQ(FindInWorld<StartGameManagerV2>()->NewsText->Text(), "Could not connect to news server.");
+    EXPECT_EQ(Text("#ServerStatusText"), "Status: Getting Config...");
+    EXPECT_EQ(Prefs::LoginServer.Get(), 7) << "the answer said nothing of the chosen server";
+
+    AddContent(R"(<Scene key="Earlier" component="StartGameManager"><EarlierStartScreen/></Scene>)");
+    for (const auto& [answer, shown] : {std::pair{HttpResponse{200, "Fresh"}, "Fresh"},
+                                        {{503, "<html>Busy</html>"}, "Could not connect to news server."}}) {
+        Web.Answers["http://host.test/api/vyr/news.html"] = answer;
+        World::Get<Scenes>().Load("Earlier");
+        RunFrames();
+        WaitUntil([] {
+            return FindInWorld<StartGameManager>() && !FindInWorld<StartGameManager>()->NewsText->Text().empty();
+        });
+        EXPECT_EQ(FindInWorld<StartGameManager>()->NewsText->Text(), shown) << answer.Status;
+    }
+}
+
 TEST_F(StartTest, WithNoNewsServerTheListIsEmptyAndIsNoDeadEnd) {
     Prefs::LoginServer.Set(7);
     Web.Answers.clear();
@@ -309,6 +332,7 @@ TEST_F(StartTest, AFailedDownloadDoesNotGoOn) {
     Web.Answers["http://host.test/manifest.json"] = {
         200, R"({"Files":[{"Name":"a.xml","Labels":["download"],"Size":3145727,"Sha256":"00"}]})"};
     Open();
+    Wait("#AnnouncementPanel");
     EXPECT_EQ(Dialog(),
               "You need to download 2mb of content to play Dunmarrow. Make sure you're using wifi before you begin!");
     Web.Requests.clear();
@@ -323,6 +347,7 @@ TEST_F(StartTest, TheOfferCountsOnlyWholeMegabytes) {
     Web.Answers["http://host.test/manifest.json"] = {
         200, R"({"Files":[{"Name":"a.xml","Labels":["download"],"Size":1048575,"Sha256":"00"}]})"};
     Open();
+    Wait("#AnnouncementPanel");
     EXPECT_EQ(Dialog(),
               "You need to download 0mb of content to play Dunmarrow. Make sure you're using wifi before you begin!");
 }

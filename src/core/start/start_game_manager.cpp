@@ -62,8 +62,8 @@ std::unique_ptr<IClientManager> StartGameManager::OpenConnection() {
 
 void StartGameManager::GetNewsRequest() {
     World::Get<Http>().Get(*this, PlainNewsUrl(), [this](const HttpResponse& response) {
-        NewsText->SetText(response.IsConnectionError() ? Translate::String("Could not connect to news server.")
-                                                       : response.Body);
+        NewsText->SetText(response.IsSuccess() ? response.Body
+                                               : Translate::String("Could not connect to news server."));
     });
 }
 

@@ -51,9 +51,11 @@ void StartGameManagerV2::OnStart() {
 void StartGameManagerV2::GetSize() {
     NotReady();
     World::Get<Downloads>().FindLocations(*this, "download", [this](const std::optional<ContentLocations>& locations) {
-        const uint64_t size = locations ? World::Get<Downloads>().DownloadSize(*locations) : 0;
-        if (size == 0) return Ready();
-        OfferDownload(*locations, static_cast<int64_t>(size / Megabyte));
+        if (!locations || locations->empty()) return Ready();
+        World::Get<Downloads>().DownloadSize(*this, *locations, [this, locations = *locations](uint64_t size) {
+            if (size == 0) return Ready();
+            OfferDownload(locations, static_cast<int64_t>(size / Megabyte));
+        });
     });
 }
 
@@ -91,8 +93,9 @@ void StartGameManagerV2::Ready() {
 void StartGameManagerV2::GetNewsRequest() {
     ProgressBar->SetFill(FetchingConfiguration);
     World::Get<Http>().Get(*this, World::Get<Deployment>().Text("NewsUrl"), [this](const HttpResponse& response) {
-        if (response.IsConnectionError()) {
-            LogWarning("Could not fetch the news: {}", response.Error);
+        // An error page is no configuration, whatever it reads as.
+        if (!response.IsSuccess()) {
+            LogWarning("Could not fetch the news: {}", response.Describe());
             return UpdateFailed("Could not connect to news server.");
         }
         if (Guarded("configuration", [&] { ApplyNews(response.Body); })) return;

@@ -1,18 +1,24 @@
 #include "engine/content/downloads.h"
 
+#include <openssl/evp.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <chrono>
+#include <future>
+#include <iterator>
 #include <numeric>
+#include <span>
 
 #include "engine/content/content_library.h"
-#include "engine/content/sha256.h"
 #include "engine/platform/deployment.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "engine/platform/json_values.h"
 #include "engine/platform/log.h"
+#include "engine/platform/shared_library.h"
 
 namespace engine {
 namespace {
@@ -33,10 +39,34 @@ bool IsSafeName(const std::string& name) {
            enclosed.find("/.") == std::string::npos;
 }
 
+/// What is used of libcrypto, which only a download needs. Its functions may be called on any thread.
+struct CryptoLibrary : SharedLibrary {
+    CryptoLibrary() : SharedLibrary("libcrypto.so.3") {}
+
+    IMPORTED(EVP_Digest);
+    IMPORTED(EVP_sha256);
+};
+
+/// Takes as long as reading the bytes from memory several times over, so it is called off the main thread.
 bool IsTrueTo(const ContentLocation& location, std::string_view bytes) {
     if (bytes.size() != location.Size) return false;
-    return std::ranges::equal(fmt::format("{:02x}", fmt::join(Sha256(bytes), "")), location.Sha256,
+    static const CryptoLibrary crypto;
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int size = 0;
+    if (crypto.EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, crypto.EVP_sha256(), nullptr) != 1) {
+        throw ContentError("the digest could not be taken");
+    }
+    return std::ranges::equal(fmt::format("{:02x}", fmt::join(std::span{digest}.first(size), "")), location.Sha256,
                               [](char ours, unsigned char theirs) { return ours == std::tolower(theirs); });
+}
+
+/// Those of the files that are not stored in the folder as they should be.
+ContentLocations MissingFrom(const std::filesystem::path& folder, ContentLocations locations) {
+    std::erase_if(locations, [&](const ContentLocation& location) {
+        const auto stored = ReadFile(folder / location.Name);
+        return stored && IsTrueTo(location, *stored);
+    });
+    return locations;
 }
 
 uint64_t TotalSize(const ContentLocations& locations) {
@@ -80,7 +110,7 @@ void RemoveUnlisted(const std::filesystem::path& folder, const std::vector<Manif
 
 }  // namespace
 
-/// One `Download`. Its requests are its own, so they end with it.
+/// One `Download`. Its requests and checks are its own, so they end with it.
 struct Downloads::Job : Object {
     std::shared_ptr<DownloadProgress> Progress = std::make_shared<DownloadProgress>();
     std::shared_ptr<const bool> IsOwnerAlive;
@@ -88,6 +118,14 @@ struct Downloads::Job : Object {
     ContentLocations Remaining;
     std::shared_ptr<const HttpTransfer> Transfer;
     uint64_t TotalBytes = 0;
+};
+
+/// Work on a thread of its own. What it leaves to do is done in a later frame, unless its owner has gone by then.
+struct Downloads::Check {
+    std::shared_ptr<const bool> IsOwnerAlive;
+    std::future<Action> Then;
+    /// Instead of `Then`, when the work failed.
+    Action Failed;
 };
 
 Downloads::Downloads() = default;
@@ -123,25 +161,29 @@ void Downloads::FindLocations(Component& owner, std::string label,
     World::Get<Http>().Get(owner, url, answered);
 }
 
-ContentLocations Downloads::Missing(const ContentLocations& locations) const {
-    ContentLocations missing = locations;
-    std::erase_if(missing, [this](const ContentLocation& location) {
-        const auto stored = ReadFile(_folder / location.Name);
-        return stored && IsTrueTo(location, *stored);
-    });
-    return missing;
-}
-
-uint64_t Downloads::DownloadSize(const ContentLocations& locations) const {
-    return TotalSize(Missing(locations));
+void Downloads::DownloadSize(const Object& owner, ContentLocations locations, std::function<void(uint64_t)> done) {
+    const auto failed = [done] { done(0); };
+    OffMainThread(
+        owner,
+        [folder = _folder, locations = std::move(locations), done = std::move(done)] {
+            return [done, size = TotalSize(MissingFrom(folder, locations))] { done(size); };
+        },
+        failed);
 }
 
 std::shared_ptr<const DownloadProgress> Downloads::Download(const Object& owner, const ContentLocations& locations) {
     Job& job = *_jobs.emplace_back(std::make_unique<Job>());
     job.IsOwnerAlive = owner.Lifetime();
-    job.Remaining = Missing(locations);
-    job.TotalBytes = TotalSize(job.Remaining);
-    FetchNext(job);
+    OffMainThread(
+        job,
+        [this, &job, folder = _folder, locations] {
+            return [this, &job, missing = MissingFrom(folder, locations)] {
+                job.Remaining = missing;
+                job.TotalBytes = TotalSize(missing);
+                FetchNext(job);
+            };
+        },
+        [&job] { Fail(job, "the stored files could not be checked"); });
     return job.Progress;
 }
 
@@ -153,30 +195,60 @@ void Downloads::FetchNext(Job& job) {
     const ContentLocation& location = job.Remaining.back();
     HttpRequest request{.Url = World::Get<Deployment>().Url("ContentUrl", location.Name), .MaxBytes = location.Size};
     job.Transfer = World::Get<Http>().Send(job, std::move(request), [this, &job](const HttpResponse& response) {
-        try {
-            Store(job.Remaining.back(), response);
-        } catch (const std::runtime_error& error) {
-            LogWarning("Could not download {}: {}", job.Remaining.back().Name, error.what());
-            job.Progress->HasFailed = job.Progress->IsDone = true;
-            return;
-        }
-        job.Remaining.pop_back();
-        FetchNext(job);
+        if (!response.IsSuccess()) return Fail(job, response.Describe());
+        // The transfer keeps the answer, which is not copied.
+        OffMainThread(
+            job,
+            [this, &job, location = job.Remaining.back(), transfer = job.Transfer] {
+                const bool isTrue = IsTrueTo(location, transfer->Response.Body);
+                return [this, &job, transfer, isTrue] {
+                    if (!isTrue) return Fail(job, "it does not match its digest");
+                    try {
+                        Store(job.Remaining.back(), transfer->Response.Body);
+                    } catch (const std::runtime_error& error) {
+                        return Fail(job, error.what());
+                    }
+                    job.Remaining.pop_back();
+                    FetchNext(job);
+                };
+            },
+            [&job] { Fail(job, "it could not be checked"); });
     });
 }
 
-void Downloads::Store(const ContentLocation& location, const HttpResponse& response) const {
-    if (!response.IsSuccess()) throw ContentError(response.Describe());
-    if (!IsTrueTo(location, response.Body)) throw ContentError("it does not match its digest");
-    if (location.Name.ends_with(".xml")) World::Get<ContentLibrary>().AddXml(response.Body, location.Name);
+void Downloads::Fail(Job& job, std::string_view why) {
+    LogWarning("Could not download {}: {}", job.Remaining.empty() ? "content" : job.Remaining.back().Name, why);
+    job.Progress->HasFailed = job.Progress->IsDone = true;
+}
+
+void Downloads::Store(const ContentLocation& location, const std::string& bytes) const {
+    if (location.Name.ends_with(".xml")) World::Get<ContentLibrary>().AddXml(bytes, location.Name);
     MakePrivateFolder(_folder);
-    WritePrivateFile(_folder / location.Name, response.Body);
+    WritePrivateFile(_folder / location.Name, bytes);
+}
+
+void Downloads::OffMainThread(const Object& owner, std::function<Action()> work, Action failed) {
+    _checks.push_back({owner.Lifetime(), std::async(std::launch::async, std::move(work)), std::move(failed)});
 }
 
 void Downloads::OnFrame() {
+    // A check leaves the list only once its thread is done, since dropping it would wait for that. What is left to do
+    // may start more.
+    const auto split = std::stable_partition(_checks.begin(), _checks.end(), [](const Check& check) {
+        return check.Then.wait_for(std::chrono::seconds{0}) != std::future_status::ready;
+    });
+    std::vector<Check> done{std::make_move_iterator(split), std::make_move_iterator(_checks.end())};
+    _checks.erase(split, _checks.end());
+    for (Check& check : done) {
+        if (!*check.IsOwnerAlive) continue;
+        Action then;
+        if (!Guarded("checking content", [&] { then = check.Then.get(); })) then = std::move(check.Failed);
+        Guarded("checked content", then);
+    }
     std::erase_if(_jobs, [](const auto& job) { return job->Progress->IsDone || !*job->IsOwnerAlive; });
     for (const auto& job : _jobs) {
-        const uint64_t received = job->TotalBytes - TotalSize(job->Remaining) + job->Transfer->BytesReceived;
+        const uint64_t fetching = job->Transfer ? job->Transfer->BytesReceived.load() : 0;
+        const uint64_t received = job->TotalBytes - TotalSize(job->Remaining) + fetching;
         job->Progress->Fraction =
             static_cast<float>(received) / static_cast<float>(std::max<uint64_t>(job->TotalBytes, 1));
     }

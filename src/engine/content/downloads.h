@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/world.h"
@@ -37,8 +38,9 @@ struct DownloadProgress {
 ///     GET <ContentUrl>/<Name>
 ///
 /// A name is made of letters, digits, '-', '_' and '.', in parts between slashes, none of which is empty or starts with
-/// a dot; a manifest with any other name is refused. A file is stored only when whole and true to its digest. The XML
-/// files join the `ContentLibrary`, when they arrive and at every later start.
+/// a dot; a manifest with any other name is refused. A file is stored only when whole and true to its digest, which is
+/// checked off the main thread, as are the stored files. The XML files join the `ContentLibrary`, when they arrive and
+/// at every later start.
 class Downloads : public Service {
 public:
     /// Has nowhere to store files, and so finds none to fetch.
@@ -49,8 +51,9 @@ public:
     /// Calls back in a later frame with the files that carry the label, or with nothing if the query failed, which is
     /// logged. Stored files that the host no longer lists are removed.
     void FindLocations(Component& owner, std::string label, std::function<void(std::optional<ContentLocations>)> done);
-    /// The bytes of those files that are not stored yet, or have changed.
-    uint64_t DownloadSize(const ContentLocations& locations) const;
+    /// Calls back in a later frame with the bytes of those files that are not stored yet, or have changed; with 0 if
+    /// that could not be told, which is logged.
+    void DownloadSize(const Object& owner, ContentLocations locations, std::function<void(uint64_t)> done);
     /// Fetches those files, until one fails or the owner goes.
     std::shared_ptr<const DownloadProgress> Download(const Object& owner, const ContentLocations& locations);
 
@@ -58,13 +61,17 @@ public:
 
 private:
     struct Job;
+    struct Check;
 
-    ContentLocations Missing(const ContentLocations& locations) const;
     void FetchNext(Job& job);
-    void Store(const ContentLocation& location, const HttpResponse& response) const;
+    static void Fail(Job& job, std::string_view why);
+    void Store(const ContentLocation& location, const std::string& bytes) const;
+    /// `work` returns what is left to do on the main thread.
+    void OffMainThread(const Object& owner, std::function<Action()> work, Action failed);
 
     std::filesystem::path _folder;
     std::vector<std::unique_ptr<Job>> _jobs;
+    std::vector<Check> _checks;
 };
 
 }  // namespace engine

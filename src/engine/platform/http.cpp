@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/platform/http_carrier.h"
-#include "engine/platform/plain_http_carrier.h"
 
 namespace engine {
 
@@ -38,18 +37,8 @@ void Http::PostJson(const Object& owner, std::string url, std::string json, Call
 }
 
 void Http::Carry(const std::shared_ptr<HttpTransfer>& transfer) {
-    if (transfer->Request.Url.starts_with("https://")) return Secure().Add(transfer);
-    if (!_plain) {
-        _plain = std::make_unique<PlainHttpCarrier>(
-            [this](std::shared_ptr<HttpTransfer> handed) { Secure().Add(std::move(handed)); });
-    }
-    _plain->Add(transfer);
-}
-
-HttpCarrier& Http::Secure() {
-    const std::scoped_lock lock{_secureMutex};
-    if (!_secure) _secure = std::make_unique<HttpCarrier>();
-    return *_secure;
+    if (!_carrier) _carrier = std::make_unique<HttpCarrier>();
+    _carrier->Add(transfer);
 }
 
 void Http::OnFrame() {

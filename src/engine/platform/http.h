@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +13,6 @@
 namespace engine {
 
 class HttpCarrier;
-class PlainHttpCarrier;
 
 struct HttpRequest {
     std::string Url;
@@ -47,8 +45,9 @@ struct HttpTransfer {
     std::atomic<bool> IsAbandoned = false;
 };
 
-/// Asynchronous HTTP(S), with certificates checked. Every request ends, at the latest when the server has been silent
-/// for twenty seconds. Its callback runs in a later frame, and not at all once its owner has gone.
+/// Asynchronous HTTP(S), with certificates checked and at most five redirects followed, for a GET. Every request ends,
+/// at the latest once less than a byte a second has come for twenty seconds. Its callback runs in a later frame, and
+/// not at all once its owner has gone.
 class Http : public Service {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -76,14 +75,8 @@ private:
         Callback Done;
     };
 
-    /// Made on first use, perhaps on the plain carrier's thread.
-    HttpCarrier& Secure();
-
     std::vector<Pending> _pending;
-    std::mutex _secureMutex;
-    std::unique_ptr<HttpCarrier> _secure;
-    /// Goes first, since it hands redirects on to the other.
-    std::unique_ptr<PlainHttpCarrier> _plain;
+    std::unique_ptr<HttpCarrier> _carrier;
 };
 
 /// Whether the text is an http or https address, free of blanks and control characters.

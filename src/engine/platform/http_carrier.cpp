@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 
+/// A server that sends less than a byte a second for this long, or takes this long to connect, has failed.
 constexpr long SilenceSeconds = 20;
 constexpr long MostRedirects = 5;
 constexpr int PollMilliseconds = 1000;
@@ -56,13 +57,18 @@ public:
         Curl().curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT, SilenceSeconds);
         Curl().curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, SilenceSeconds);
         Curl().curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        // An answer that says it is longer than the cap ends before any of it is read.
+        Curl().curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxBytes));
+        Curl().curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
         // Leaving the game must not wait for a name lookup that hangs.
         Curl().curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
         if (request.JsonBody.empty()) {
             Curl().curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
             Curl().curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MostRedirects);
-            // A secure address never leads on to a plain one.
-            Curl().curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+            // libcurl refuses a redirect to an address that it cannot read. A secure address never leads on to a plain
+            // one.
+            Curl().curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                                    request.Url.starts_with("https://") ? "https" : "http,https");
         } else {
             _headers = Curl().curl_slist_append(nullptr, "Content-Type: application/json");
             Curl().curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
@@ -89,8 +95,8 @@ public:
             Curl().curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
             response.Status = static_cast<int>(status);
         } else {
-            response = {.Error =
-                            result == CURLE_WRITE_ERROR ? "the answer is too long" : Curl().curl_easy_strerror(result)};
+            const bool isTooLong = result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED;
+            response = {.Error = isTooLong ? "the answer is too long" : Curl().curl_easy_strerror(result)};
         }
         _transfer->IsDone = true;
     }

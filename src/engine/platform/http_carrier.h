@@ -9,8 +9,8 @@ namespace engine {
 
 struct HttpTransfer;
 
-/// The thread that carries https:// transfers through libcurl, so that neither their speed nor their set-up depends
-/// on the frames.
+/// The thread that carries HTTP transfers through libcurl, so that neither their speed nor their set-up depends on the
+/// frames.
 class HttpCarrier {
 public:
     HttpCarrier();

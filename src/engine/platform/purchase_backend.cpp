@@ -25,12 +25,14 @@ bool IsRefusal(int status) {
 void Call(const Object& owner, std::string_view path, std::string body,
           std::function<void(const Failure&, JsonValues&)> done) {
     const auto answered = [done = std::move(done)](const HttpResponse& response) {
-        const auto read = ReadJsonValues(response.Body);
+        auto read = ReadJsonValues(response.Body);
+        if (response.IsSuccess() && read) return done(std::nullopt, *read);
+        // A failed answer is read for its report alone.
         JsonValues values = read.value_or(JsonValues{});
-        if (response.IsSuccess() && read) return done(std::nullopt, values);
         const std::string report = values.contains("Message") ? values["Message"] : response.Describe();
         const std::string& code = values["Error"];
-        done(BackendError{report, code == "AlreadyRedeemed", !code.empty() && IsRefusal(response.Status)}, values);
+        JsonValues nothing;
+        done(BackendError{report, code == "AlreadyRedeemed", !code.empty() && IsRefusal(response.Status)}, nothing);
     };
     World::Get<Http>().PostJson(owner, World::Get<Deployment>().Url("PurchaseBackendUrl", path), std::move(body),
                                 answered);

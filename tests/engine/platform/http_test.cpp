@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
+#include <chrono>
 #include <future>
 
 namespace engine {
@@ -15,6 +18,9 @@ struct HttpClient : testing::Test {
     HttpClient() {
         Server.Get("/news", [](const auto&, auto& answer) { answer.set_content("fresh", "text/plain"); });
         Server.Get("/moved", [](const auto&, auto& answer) { answer.set_redirect("/news"); });
+        Server.Get("/shouted",
+                   [this](const auto&, auto& answer) { answer.set_redirect("HTTP:" + Base.substr(5) + "/news"); });
+        Server.Get("/empty", [](const auto&, auto& answer) { answer.status = 204; });
         Server.Get("/local", [](const auto&, auto& answer) { answer.set_redirect("file:///etc/passwd"); });
         Server.Get("/silent", [this](const auto&, auto&) { Released.wait(); });
         Server.Post("/echo", [](const auto& request, auto& answer) { answer.set_content(request.body, "text/plain"); });
@@ -61,6 +67,8 @@ struct HttpClient : testing::Test {
 TEST_F(HttpClient, GetsPostsAndFollowsRedirects) {
     EXPECT_EQ(Fetch({Base + "/news"}).Body, "fresh");
     EXPECT_EQ(Fetch({Base + "/moved"}).Body, "fresh");
+    EXPECT_EQ(Fetch({Base + "/shouted"}).Body, "fresh");
+    EXPECT_EQ(Fetch({Base + "/empty"}).Status, 204);
     EXPECT_EQ(Fetch({Base + "/dir/file"}).Body, "asked");
     EXPECT_EQ(Fetch({Base + "/echo", "{}"}).Body, "{}");
     EXPECT_EQ(Fetch({Base + "/absent"}).Status, 404);
@@ -76,7 +84,6 @@ TEST_F(HttpClient, ReportsWhatGaveNoWholeAnswer) {
     for (const HttpRequest& request : {HttpRequest{"http://127.0.0.1:1/"},
                                        {"file:///etc/passwd"},
                                        {"http://[::1/"},
-                                       {"http://user@127.0.0.1/"},
                                        {Base + "/local"},
                                        {Base + "/loop"},
                                        {Base + "/secure"},
@@ -95,10 +102,21 @@ TEST_F(HttpClient, ASilentServerHoldsNothingUpAndAGoneOwnerHearsNothing) {
     TheWorld.reset();
 }
 
-/// Answers each connection with the next of its texts, whatever was asked, and then hangs up.
+/// What a raw server says on one connection: its text, and then `Piece` after every `Pause` until the client hangs up.
+struct RawAnswer {
+    RawAnswer(const char* text) : Text(text) {}  // NOLINT(google-explicit-constructor)
+    RawAnswer(std::string text, std::string piece, std::chrono::milliseconds pause)
+        : Text(std::move(text)), Piece(std::move(piece)), Pause(pause) {}
+
+    std::string Text;
+    std::string Piece;
+    std::chrono::milliseconds Pause{};
+};
+
+/// Answers each connection with the next of its answers, whatever was asked, and then hangs up.
 class RawServer {
 public:
-    explicit RawServer(std::vector<std::string> answers) : _answers(std::move(answers)) {
+    explicit RawServer(std::vector<RawAnswer> answers) : _answers(std::move(answers)) {
         _socket = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
@@ -107,7 +125,7 @@ public:
         getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
         Base = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
         _serving = std::jthread{[this] {
-            for (const std::string& answer : _answers) {
+            for (const RawAnswer& answer : _answers) {
                 const int client = accept(_socket, nullptr, nullptr);
                 std::string asked;
                 char bytes[4096];
@@ -116,7 +134,11 @@ public:
                     if (count <= 0) break;
                     asked.append(bytes, static_cast<size_t>(count));
                 }
-                send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+                send(client, answer.Text.data(), answer.Text.size(), MSG_NOSIGNAL);
+                pollfd hangUp{client, POLLIN, 0};
+                while (!answer.Piece.empty() && poll(&hangUp, 1, static_cast<int>(answer.Pause.count())) == 0 &&
+                       send(client, answer.Piece.data(), answer.Piece.size(), MSG_NOSIGNAL) > 0) {
+                }
                 close(client);
             }
         }};
@@ -130,7 +152,7 @@ public:
     std::string Base;
 
 private:
-    std::vector<std::string> _answers;
+    std::vector<RawAnswer> _answers;
     int _socket;
     std::jthread _serving;
 };
@@ -146,8 +168,8 @@ TEST_F(HttpClient, ReadsWhatAPlainServerSaysUntilItHangsUpAndNoMore) {
         "HTTP/1.1 20",
         "SSH-2.0-OpenSSH\r\n\r\n",
         "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999999\r\n\r\n",
-        // The named address would put words of the server's own into the next request.
-        "HTTP/1.1 302 Found\r\nLocation: /news HTTP/1.1\r\n\r\n",
+        "HTTP/1.1 302 Found\r\nLocation: http://[::1/\r\n\r\n",
+        "HTTP/1.1 302 Found\r\nLocation: /a\001b\r\n\r\n",
         "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok",
     }};
     const HttpResponse whole = Fetch({server.Base + "/"});
@@ -157,12 +179,38 @@ TEST_F(HttpClient, ReadsWhatAPlainServerSaysUntilItHangsUpAndNoMore) {
     EXPECT_EQ(counted.Status, 201);
     EXPECT_EQ(counted.Body, "four");
     EXPECT_EQ(Fetch({server.Base + "/"}).Body, "hello");
-    for (int broken = 0; broken < 7; ++broken) {
+    for (int broken = 0; broken < 8; ++broken) {
         const HttpResponse response = Fetch({server.Base + "/"});
         EXPECT_TRUE(response.IsConnectionError()) << broken;
         EXPECT_EQ(response.Body, "") << broken;
     }
     EXPECT_EQ(Fetch({server.Base + "/"}).Body, "ok");
+}
+
+TEST_F(HttpClient, AHostThatSendsNextToNothingFailsWithinTwentySeconds) {
+    using namespace std::chrono_literals;
+    const RawServer flood{{{"", "HTTP/1.1 100 Continue\r\n\r\n", 1s}}};
+    const RawServer trickle{{{"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n", "x", 3s}}};
+    const std::array hosts{&flood, &trickle};
+    const Object owner;
+    std::vector<std::optional<HttpResponse>> responses(hosts.size());
+    for (size_t host = 0; host < hosts.size(); ++host) {
+        World::Get<Http>().Get(owner, hosts[host]->Base + "/",
+                               [&, host](const HttpResponse& response) { responses[host] = response; });
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const auto isWaiting = [&] { return std::ranges::any_of(responses, [](const auto& given) { return !given; }); };
+    while (isWaiting() && std::chrono::steady_clock::now() - start < 20s + 10s) {
+        TheWorld->Step(0.01f);
+        std::this_thread::sleep_for(10ms);
+    }
+    for (size_t host = 0; host < hosts.size(); ++host) {
+        const HttpResponse response = responses[host].value_or(HttpResponse{.Status = -1});
+        EXPECT_TRUE(response.IsConnectionError()) << host;
+        EXPECT_EQ(response.Body, "") << host;
+    }
+    // Which hangs up on the hosts, should they still be heard.
+    TheWorld.reset();
 }
 
 }  // namespace

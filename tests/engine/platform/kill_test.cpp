@@ -8,6 +8,7 @@
 #include "engine/content/content_library.h"
 #include "engine/content/downloads.h"
 #include "engine/platform/deployment.h"
+#include "engine/platform/files.h"
 #include "engine/platform/settings.h"
 #include "tests/support/scripted_http.h"
 #include "tests/support/temporary_folder.h"
@@ -79,7 +80,7 @@ TEST(KilledProcess, LeavesNoHalfOfADownload) {
         const World world;
         const Downloads downloads{folder.Path()};
         const int version = World::Get<ContentLibrary>().Get("Note", "pack").Int("version");
-        EXPECT_EQ(downloads.DownloadSize({{"pack.xml", packs[version].size(), digests[version]}}), 0u);
+        EXPECT_EQ(ReadFile(folder.Path() / "pack.xml"), packs[version]);
     }
 }
 

@@ -168,5 +168,30 @@ TEST_F(Platform, TheBackendTellsARefusedReceiptFromOneThatMayYetBeCredited) {
     }
 }
 
+TEST_F(Platform, TheBackendTakesNothingButItsReportFromAFailedAnswer) {
+    Start();
+    World::Get<Deployment>().Set("PurchaseBackendUrl", "http://backend.test");
+    auto& http = ScriptedHttp::Install();
+    const Object owner;
+    const std::string catalog = R"({"Session":"s","Catalog":[{"ItemId":"vyr_iap_300d"}]})";
+    http.Answers["http://backend.test/login"] = {500, catalog};
+    http.Answers["http://backend.test/catalog"] = {500, catalog};
+    PurchaseBackend::Failure loggedIn;
+    PurchaseBackend::Current().LogIn(owner, "code", [&](const auto& failure) { loggedIn = failure; });
+    std::optional<size_t> items;
+    PurchaseBackend::Current().GetCatalogItems(owner, [&](const auto& failure, std::vector<CatalogItem> given) {
+        EXPECT_TRUE(failure);
+        items = given.size();
+    });
+    TheWorld->Step(0.01f);
+    ASSERT_TRUE(loggedIn);
+    EXPECT_EQ(loggedIn->Report, "HTTP status 500");
+    EXPECT_EQ(items, 0u);
+
+    PurchaseBackend::Current().ValidatePurchase(owner, {}, [](const auto&) {});
+    TheWorld->Step(0.01f);
+    EXPECT_THAT(http.Requests.back().JsonBody, testing::StartsWith(R"({"Session":"",)")) << "no session was had";
+}
+
 }  // namespace
 }  // namespace engine
