@@ -3,6 +3,8 @@
 set(share ${CMAKE_BINARY_DIR}/share)
 file(MAKE_DIRECTORY ${share}/fonts)
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content ${share}/content SYMBOLIC)
+# A feature's folder may hold its own layouts (.xml) and texts (.csv) beside its code.
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src ${share}/features SYMBOLIC)
 
 # The fonts were found in libraries.cmake.
 foreach(link title:Vollkorn-Bold regular:PTS55F italic:PTS56F bold:PTS75F bold-italic:PTS76F fallback:DejaVuSans)
@@ -12,9 +14,24 @@ foreach(link title:Vollkorn-Bold regular:PTS55F italic:PTS56F bold:PTS75F bold-i
   file(CREATE_LINK ${FONT_FILE_${font}} ${share}/fonts/${name}.ttf SYMBOLIC)
 endforeach()
 
-file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/* ${CMAKE_SOURCE_DIR}/src/*.xml)
 add_custom_command(OUTPUT ${share}/icons.tsv
-  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tools/setup/extract_icons.mjs ${CMAKE_SOURCE_DIR}/content ${share}/icons.tsv
+  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tools/setup/extract_icons.mjs ${CMAKE_SOURCE_DIR}/content ${CMAKE_SOURCE_DIR}/src
+          ${share}/icons.tsv
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/setup/extract_icons.mjs ${content_files}
   COMMENT "Extracting the icons in use")
 add_custom_target(resources DEPENDS ${share}/icons.tsv)
+
+# The game's features: every `void Register<Name>(Registrar&)` that begins a line of a source under src/, which
+# app/game.cpp calls. A new source file makes the build look again.
+set(feature_list ${CMAKE_BINARY_DIR}/generated/app/feature_list.h)
+file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
+set(features "// Made by the build from the sources' Register functions.\n")
+foreach(source ${game_sources})
+  file(STRINGS ${source} lines REGEX "^void Register[A-Za-z0-9]+\\(Registrar& [A-Za-z]+\\)")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^void Register([A-Za-z0-9]+).*" "FEATURE(\\1)" feature "${line}")
+    string(APPEND features "${feature}\n")
+  endforeach()
+endforeach()
+file(CONFIGURE OUTPUT ${feature_list} CONTENT "${features}")

@@ -9,7 +9,7 @@
 namespace game {
 
 #define FEATURE(Name) void Register##Name(Registrar& add);
-#include "app/features.h"
+#include "app/feature_list.h"
 #undef FEATURE
 
 namespace {
@@ -29,7 +29,7 @@ void InstallGame() {
 #define FEATURE(Name)                                    \
     registrar.Handlers.SetRegistering("Register" #Name); \
     Register##Name(registrar);
-#include "app/features.h"
+#include "app/feature_list.h"
 #undef FEATURE
 }
 

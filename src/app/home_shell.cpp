@@ -1,5 +1,6 @@
-// Which panels the home screen has, which button opens each, and how they follow the account. The shell only names
-// the features' panels; this is where the game is put together, so it is the one place that knows them all.
+// Which panels the home screen has, and how they follow the account. The shell only names the features' panels, and
+// its buttons name in their layout what they open; this is where the game is put together, so it is the one place
+// that knows the panels' classes.
 
 #include "core/home/main_screen_manager.h"
 #include "core/panels/notification_panel.h"
@@ -46,21 +47,6 @@
 namespace game {
 namespace {
 
-enum class Backdrop { Unchanged, Dimmed };
-
-struct LevelLock {
-    LockableButton& Button;
-    int32_t UnlockLevel;
-    const char* Explanation;
-};
-
-std::array<LevelLock, 4> LevelLocks(const UiContainer& shell) {
-    return {{{*shell.FuseBtn, 5, "Card Fusion unlocks at level 5"},
-             {shell.EquipFuseBtn->GetNode().Get<LockableButton>(), 5, "Gear Fusion unlocks at level 5"},
-             {*shell.SkillTreeBtn, 10, "Gem Inscription unlocks at level 10"},
-             {*shell.GuildButton, 15, "Guild unlocks at level 15"}}};
-}
-
 void RequestGuild(MainScreenManager& manager) {
     if (manager.Player->GuildId.empty()) {
         manager.Request(GetAllGuildsModel{});
@@ -82,114 +68,56 @@ void ShowBadges(const Player& player, const UiContainer& shell) {
 /// Each account load redraws the badges and the panels that show the account, and tells chat where the player is; and
 /// the panels that hold what the player is doing hear of the scene's other turns.
 void FollowHome(UiContainer& shell, MainScreenManager& manager) {
-    const auto follow = [&manager](const Object& owner, Action action) {
-        manager.AccountChanged.Add(owner, std::move(action));
+    // A panel that was left out of the scene follows nothing.
+    const auto follow = [&manager](const auto& owner, Action action) {
+        if (owner) manager.AccountChanged.Add(*owner, std::move(action));
     };
-    follow(shell, [&] { ShowBadges(*manager.Player, shell); });
-    follow(*shell.StorePanel, [&] {
+    manager.AccountChanged.Add(shell, [&] { ShowBadges(*manager.Player, shell); });
+    follow(shell.StorePanel, [&] {
         shell.SeasonalEventButton->SetActive(manager.SeasonalEventActive);
         shell.StorePanel->PageButton("Event").SetActive(manager.SeasonalEventActive);
     });
-    follow(*manager.ChatPersistor, [&] {
+    follow(manager.ChatPersistor, [&] {
         manager.ChatPersistor->UpdatePlayerState(*manager.Player, PlayerStatus::Idle, 0);
         manager.ChatPersistor->NetworkPersistor->FollowGuild();
     });
-    follow(*manager.ShowCardPackPanel, [&] {
+    follow(manager.ShowCardPackPanel, [&] {
         if (manager.ShowCardPackPanel->IsActive()) manager.ShowCardPackPanel->Manager = manager;
     });
-    follow(*shell.SkillTreePanel, [&] { shell.SkillTreePanel->Refresh(); });
-    follow(*shell.InventoryPanel, [&] { shell.InventoryPanel->Refresh(manager); });
-    follow(*shell.NewPlayerMissionPanel, [&] {
+    follow(shell.SkillTreePanel, [&] { shell.SkillTreePanel->Refresh(); });
+    follow(shell.InventoryPanel, [&] { shell.InventoryPanel->Refresh(manager); });
+    follow(shell.NewPlayerMissionPanel, [&] {
         if (shell.NewPlayerMissionPanel->IsEnabled()) shell.NewPlayerMissionPanel->Show(manager);
     });
-    follow(*shell.HeroesPanel, [&] { shell.HeroesPanel->Refresh(manager); });
-    follow(*shell.HeroInnPanel, [&] { HeroInnPanel::CheckForHeroInnNotifications(manager); });
-    manager.ShowCardPackPanel->Outdated.Add(*shell.StorePanel, [&] {
-        if (shell.StorePanel->IsActive()) shell.StorePanel->Show(manager);
-    });
+    follow(shell.HeroesPanel, [&] { shell.HeroesPanel->Refresh(manager); });
+    follow(shell.HeroInnPanel, [&] { HeroInnPanel::CheckForHeroInnNotifications(manager); });
+    if (shell.StorePanel) {
+        manager.ShowCardPackPanel->Outdated.Add(*shell.StorePanel, [&] {
+            if (shell.StorePanel->IsActive()) shell.StorePanel->Show(manager);
+        });
+    }
     // A player who is ready may edit a deck while the others are awaited.
-    manager.LeavingForBattle.Add(*shell.DecksPanel, [&] { shell.DecksPanel->SaveEdits(); });
+    if (shell.DecksPanel) manager.LeavingForBattle.Add(*shell.DecksPanel, [&] { shell.DecksPanel->SaveEdits(); });
     manager.IsGreeting = [&] {
-        return shell.DailyLoginPanel->IsActive() || shell.NewPlayerLoginPanel->IsActive() ||
-               shell.NameSelectionPanel->IsActive() || manager.DialogAnimator->IsActive() ||
-               manager.TutorialManager->IsOn;
+        const auto isOpen = [](const auto& panel) { return panel && panel->IsActive(); };
+        return isOpen(shell.DailyLoginPanel) || isOpen(shell.NewPlayerLoginPanel) || isOpen(shell.NameSelectionPanel) ||
+               manager.DialogAnimator->IsActive() || manager.TutorialManager->IsOn;
     };
 }
 
 }  // namespace
 
-void UiContainer::WireFields(Wirer& wirer) {
-    WIRE(DecksBtn, QuestBtn, HeroesBtn, FuseBtn, EquipFuseBtn, CardStoreBtn, CollectionBtn, StoryBtn, AdventureBtn);
-    WIRE(SettingsBtn, MailBtn, InventoryBtn, NavigatorBtn, SkillTreeBtn, HelpBtn, SocialBtn, LeaderboardBtn);
-    WIRE(GuildButton, HeroInnButton, NewPlayerMissionButton, SeasonalEventButton);
-    WIRE(FusePanel, EquipmentFusePanel);
-    WIRE(DecksPanel, CollectionPanel);
-    WIRE(ExpPercent, PlayerLevel, PlayerName, PlayerProfile, ExpBar);
-    WIRE(QuestPanel, MailPanel, NewPlayerMissionPanel, DailyLoginPanel, NewPlayerLoginPanel);
-    WIRE(HeroesPanel, HeroInnPanel, SkillTreePanel, InventoryPanel);
-    WIRE(GuildListPanel, GuildPanel, SocialPanel, LeaderboardPanel, PlayerViewerPanel, NavigationPanel);
-    WIRE(AdventurePanel, StoryPanel, BookHuntPanel, VoidPanel, BattlePrepPanel);
-    WIRE(DungeonPrepPanel, ArenaPanel, WorldBossPanel);
-    WIRE(SettingsPanel, NameSelectionPanel);
-    WIRE(StorePanel, PurchaseHeroPanel, PurchaseCostumePanel);
-}
-
-void UiContainer::Init(MainScreenManager& manager) {
-    const auto opens = [&](Button& button, int sound, Backdrop backdrop, Action show) {
-        button.SetAction(manager, [&manager, sound, backdrop, show = std::move(show)] {
-            Sfx(manager, sound);
-            if (backdrop == Backdrop::Dimmed) manager.SetPanelScreenFadeout(true);
-            show();
-        });
-    };
-    opens(FuseBtn->Element(), 0, Backdrop::Dimmed, [&] { FusePanel->Show(manager); });
-    opens(*EquipFuseBtn, 0, Backdrop::Dimmed, [&] { FusePanel->Show(manager, BlacksmithPanel::EquipmentFusion); });
-    opens(*DecksBtn, 0, Backdrop::Dimmed, [&] { DecksPanel->Show(manager); });
-    opens(*CollectionBtn, 0, Backdrop::Dimmed, [&] { CollectionPanel->Show(manager); });
-    opens(GuildButton->Element(), 0, Backdrop::Unchanged, [&] { RequestGuild(manager); });
-    opens(*HeroesBtn, 0, Backdrop::Dimmed, [&] { HeroesPanel->Show(manager); });
-    opens(*InventoryBtn, 0, Backdrop::Dimmed, [&] { InventoryPanel->Show(manager); });
-    opens(*HeroInnButton, 0, Backdrop::Unchanged, [&] { HeroInnPanel->Show(manager); });
-    opens(SkillTreeBtn->Element(), 0, Backdrop::Unchanged, [&] { SkillTreePanel->Show(manager); });
-    opens(*SocialBtn, 0, Backdrop::Unchanged, [&] { SocialPanel->Show(manager); });
-    opens(*LeaderboardBtn, 0, Backdrop::Unchanged, [&] { LeaderboardPanel->Show(manager); });
-    opens(*NavigatorBtn, 0, Backdrop::Unchanged, [&] { NavigationPanel->Show(manager); });
-    opens(*AdventureBtn, 1, Backdrop::Dimmed, [&] { AdventurePanel->Show(manager); });
-    opens(*StoryBtn, 1, Backdrop::Dimmed, [&] { StoryPanel->Show(manager); });
-    opens(*SettingsBtn, 0, Backdrop::Unchanged, [&] { SettingsPanel->Show(manager); });
-    opens(*NewPlayerMissionButton, 0, Backdrop::Unchanged, [&] { NewPlayerMissionPanel->Show(manager); });
-    opens(*MailBtn, 0, Backdrop::Dimmed, [&] {
-        GetNotificationButton(*MailBtn).HideNotification();
-        MailPanel->Show(manager);
+void UiContainer::ConnectFeatures(MainScreenManager& manager) {
+    GuildButton->Element().SetAction(manager, [&manager] {
+        Sfx(manager, "Button1");
+        RequestGuild(manager);
     });
-    opens(*QuestBtn, 0, Backdrop::Dimmed, [&] {
-        QuestPanel->Show(manager);
-        GetNotificationButton(*QuestBtn).HideNotification();
+    // The missions are a popup of their own, not a panel.
+    NewPlayerMissionButton->SetAction(manager, [this, &manager] {
+        Sfx(manager, "Button1");
+        NewPlayerMissionPanel->Show(manager);
     });
-    opens(*HelpBtn, 0, Backdrop::Unchanged, [&] { manager.HelpPanel->Show(); });
-    opens(*SeasonalEventButton, 0, Backdrop::Unchanged, [&] { StorePanel->Show(manager, "Event"); });
-    opens(*CardStoreBtn, 0, Backdrop::Dimmed, [&] { StorePanel->Show(manager); });
-    CardStoreBtn->OnClick.Add(manager, [this] { GetNotificationButton(*CardStoreBtn).HideNotification(); });
-
-    for (const LevelLock& lock : LevelLocks(*this)) {
-        lock.Button.SetLockClick([&manager, text = lock.Explanation] {
-            Sfx(manager, 0);
-            manager.NotificationPanel->Show(manager, Translate::String("NOTIFICATION"), Translate::String(text));
-        });
-    }
     FollowHome(*this, manager);
-}
-
-void UiContainer::HideAllPanels() const {
-    for (PanelBase* panel : std::array<PanelBase*, 2>{StorePanel.Get(), HeroesPanel.Get()}) {
-        if (panel && panel->IsActiveAndEnabled()) panel->Close();
-    }
-}
-
-void UiContainer::LockByLevel(int32_t level) const {
-    for (const LevelLock& lock : LevelLocks(*this)) {
-        if (level < lock.UnlockLevel) lock.Button.Lock(true);
-    }
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "model/records/equipment.h"
 #include "model/records/player.h"
 #include "model/records/quest.h"
 #include "model/rules/gems.h"
@@ -50,20 +51,49 @@ void Grant(Player& player, const Reward& reward, Granted& granted) {
     if (const auto currency = CurrencyOf(reward)) {
         Give(player, *currency, reward.Quantity);
     } else if (reward.Type == RewardType::Exp) {
+        const int32_t levelBefore = player.Level;
         granted.HasLeveled |= player.AddExperience(reward.Quantity);
+        for (const auto& gift : LevelGifts(levelBefore, player.Level)) Grant(player, *gift, granted);
     } else if (reward.Type == RewardType::VoidKey) {
         player.DailyDungeonTracker[VoidEntriesUsed] -= reward.Quantity;
     } else {
         const int32_t id = std::stoi(reward.Identifier);
         for (int32_t count = std::max(reward.Quantity, 1); count > 0; --count) {
             if (reward.Type == RewardType::Card) granted.Cards.Add(GiveCard(player, id, reward.Color));
-            if (reward.Type == RewardType::Equipment) granted.Equipment.Add(GiveEquipment(player, id, reward.Color));
+            if (reward.Type == RewardType::Equipment) {
+                const auto item = GiveEquipment(player, id, reward.Color);
+                while (item->Level < std::min(reward.Level, Equipment::MaxLevel)) item->UpgradeLevel();
+                granted.Equipment.Add(item);
+            }
             if (reward.Type == RewardType::Hero) GiveHero(player, id);
         }
     }
 }
 
+// The levels at which the client opens gear fusion, introduces card fusion and introduces gem inscription.
+constexpr int32_t GearFusionLevel = 5;
+constexpr int32_t CardFusionLevel = 8;
+constexpr int32_t InscriptionLevel = 10;
+
+/// A tier that no hero may wear below level 10, so that the first hour's dressing leaves the pair whole.
+constexpr int32_t IronHelm = 21;
+constexpr int32_t Strength = 1;
+
 }  // namespace
+
+Rewards LevelGifts(int32_t levelBefore, int32_t levelAfter) {
+    const auto reaches = [&](int32_t level) { return levelBefore < level && level <= levelAfter; };
+    Rewards gifts = Rewards::Empty();
+    for (int copy = 0; copy < 2; ++copy) {
+        if (reaches(GearFusionLevel)) {
+            gifts.Add(MakePieceReward(RewardType::Equipment, IronHelm, ColorLevel::White));
+            gifts.back()->Level = Equipment::MaxLevel;
+        }
+        if (reaches(CardFusionLevel)) gifts.Add(MakePieceReward(RewardType::Card, Strength, ColorLevel::White));
+    }
+    if (reaches(InscriptionLevel)) gifts.Add(MakeReward(RewardType::Gem, 1, 0, ColorLevel::Green));
+    return gifts;
+}
 
 Shared<Reward> MakeReward(RewardType type, int32_t quantity, int32_t level, ColorLevel color) {
     auto reward = Make<Reward>(Reward{.Type = type, .Quantity = quantity, .Level = level, .Color = color});

@@ -24,8 +24,13 @@ struct Granted {
     bool HasLeveled = false;
 };
 
-/// Gives every reward, whatever its drop rate. Experience goes to the player, not to the heroes.
+/// Gives every reward, whatever its drop rate. Experience goes to the player, not to the heroes, and brings the gifts
+/// of the levels that it reaches. An item comes at its reward's level.
 Granted GrantRewards(model::Player& player, const Rewards& rewards);
+
+/// What a player is given on rising from one level to another: for each feature that opens on the way, something to
+/// use it on, as two identical cards for card fusion.
+Rewards LevelGifts(int32_t levelBefore, int32_t levelAfter);
 
 /// The balance that a reward adds to; nothing for experience, cards, items, heroes and single void keys.
 std::optional<Currency> CurrencyOf(const model::Reward& reward);

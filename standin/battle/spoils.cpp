@@ -95,7 +95,9 @@ GameEndModel AwardVictory(const Level& level, const Participant& participant, co
     const auto experience = end.Rewards.Find(isExperience);
     end.Heroes.Clear();
     if (experience) {
+        const int32_t levelBefore = player.Level;
         end.Heroes.Add(Train(player, 0, experience->Quantity));
+        end.Rewards.AddRange(LevelGifts(levelBefore, player.Level));
         for (const auto& hero : player.HeroCollection) {
             if (std::ranges::count(participant.Heroes, hero->Identifier) == 0) continue;
             end.Heroes.Add(Train(*hero, hero->Identifier, experience->Quantity));

@@ -3,7 +3,6 @@
 #include "model/messages/session_messages.h"
 #include "model/records/player.h"
 #include "standin/core/realm.h"
-#include "standin/features.h"
 #include "standin/main/calendar.h"
 #include "standin/tables/tables.h"
 

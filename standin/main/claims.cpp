@@ -3,7 +3,6 @@
 #include "model/records/player.h"
 #include "standin/accounts/rewards.h"
 #include "standin/core/realm.h"
-#include "standin/features.h"
 #include "standin/main/account_load.h"
 
 namespace standin {

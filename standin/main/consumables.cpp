@@ -8,7 +8,6 @@
 #include "model/values/strong_random.h"
 #include "standin/accounts/rewards.h"
 #include "standin/core/realm.h"
-#include "standin/features.h"
 #include "standin/main/account_load.h"
 #include "standin/tables/tables.h"
 

@@ -4,7 +4,6 @@
 #include "model/records/player.h"
 #include "standin/accounts/collection.h"
 #include "standin/core/realm.h"
-#include "standin/features.h"
 
 namespace standin {
 

@@ -10,7 +10,6 @@
 #include "standin/accounts/collection.h"
 #include "standin/accounts/wallet.h"
 #include "standin/core/realm.h"
-#include "standin/features.h"
 
 namespace standin {
 

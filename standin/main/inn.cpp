@@ -4,7 +4,6 @@
 #include "standin/accounts/collection.h"
 #include "standin/accounts/wallet.h"
 #include "standin/core/realm.h"
-#include "standin/features.h"
 #include "standin/main/account_load.h"
 
 namespace standin {

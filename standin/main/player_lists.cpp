@@ -9,7 +9,6 @@
 #include "model/rules/constants.h"
 #include "standin/accounts/townsfolk.h"
 #include "standin/core/realm.h"
-#include "standin/features.h"
 #include "standin/tables/tables.h"
 
 namespace standin {

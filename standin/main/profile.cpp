@@ -6,7 +6,6 @@
 #include "model/records/player.h"
 #include "model/rows/row.h"
 #include "standin/core/realm.h"
-#include "standin/features.h"
 #include "standin/login/login_requests.h"
 #include "standin/web/sign_in_service.h"
 

@@ -12,7 +12,6 @@
 #include "standin/accounts/townsfolk.h"
 #include "standin/battle/battle_server.h"
 #include "standin/core/realm.h"
-#include "standin/features.h"
 #include "standin/main/calendar.h"
 
 namespace standin {

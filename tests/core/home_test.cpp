@@ -10,6 +10,7 @@
 #include "model/messages/messages.h"
 #include "model/records/deck.h"
 #include "tests/fixtures/journey_test.h"
+#include "ui/shell/ui_container.h"
 
 namespace game {
 namespace {
@@ -121,6 +122,40 @@ TEST_F(HomeTest, LocksWhatTheLevelHasNotEarned) {
     EXPECT_TRUE(Sent<GetAllGuildsModel>().empty());
 }
 
+TEST_F(HomeTest, APanelThatDimsTheHomeScreenTakesTheDimmingAwayAsItCloses) {
+    OpenHome();
+    // Any home panel that is open closes, and the last one to close takes the dimming with it.
+    for (const char* button : {"#DecksBtn", "#InventoryBtn", "#MailBtn", "#CollectionBtn", "#AdventureBtn"}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        Run(0.3f);
+        EXPECT_TRUE(IsVisible("#PanelScreenFadeOut"));
+        Home().UiContainer->HideAllPanels();
+        Run(0.3f);
+        EXPECT_FALSE(IsVisible("#PanelScreenFadeOut"));
+        EXPECT_THAT(Home().UiContainer->Panels->FindAll<PanelBase>(), testing::IsEmpty());
+    }
+    // A panel that opens over a dimming one leaves the dimming to it.
+    Tap("#MailBtn");
+    Run(0.3f);
+    Tap("#MailPanel/NavigationBtn");
+    Run(0.3f);
+    Tap("#NavigationPanel/ExitBtn");
+    Run(0.3f);
+    EXPECT_TRUE(IsVisible("#PanelScreenFadeOut"));
+    Tap("#MailPanel/ExitBtn");
+    Run(0.3f);
+    EXPECT_FALSE(IsVisible("#PanelScreenFadeOut"));
+
+    // One hidden without its close is told of, and the dimming goes with it.
+    Tap("#HeroesBtn");
+    Run(0.3f);
+    ExpectError("HeroesPanel was hidden without its Close");
+    World::Current().Root().FindNamed("HeroesPanel")->SetActive(false);
+    Run(0.3f);
+    EXPECT_FALSE(IsVisible("#PanelScreenFadeOut"));
+}
+
 TEST_F(HomeTest, AnUnansweredRequestTimesOutAndReconnectClosesTheConnection) {
     Account->GuildId = nullptr;
     OpenHome();
@@ -137,6 +172,17 @@ TEST_F(HomeTest, AnUnansweredRequestTimesOutAndReconnectClosesTheConnection) {
     EXPECT_EQ(SceneLoader::Endpoint(), SceneEndpoint::Start);
     EXPECT_TRUE(Server().IsClosed);
     EXPECT_EQ(World::Current().TimeScale, 1);
+}
+
+TEST_F(HomeTest, ARequestThatCannotLeaveShowsNoOverlayAndSoNoTimeOut) {
+    Account->GuildId = nullptr;
+    OpenHome();
+    Home().NetworkPersistor->NetClient.reset();
+    ExpectError("The scene has no connection");
+    Tap("#GuildButton");
+    EXPECT_FALSE(IsVisible("#LoadingScreen"));
+    Run(31);
+    EXPECT_FALSE(IsVisible("#AnnouncementPanel"));
 }
 
 TEST_F(HomeTest, ABadMessageFailsAlone) {

@@ -1,6 +1,7 @@
 #include "core/scenes/scene_loader.h"
 #include "core/state/globals.h"
 #include "model/json/json.h"
+#include "model/messages/model_type.h"
 #include "model/messages/session_messages.h"
 #include "model/records/equip_profile.h"
 #include "model/records/simple_player.h"

@@ -1,6 +1,7 @@
 #include "battle/game_manager.h"
 #include "battle/result/end_game_panel.h"
 #include "model/messages/messages.h"
+#include "model/messages/model_type.h"
 #include "model/transport/transport.h"
 #include "screens/campaign/lobby/dungeon_prep_panel.h"
 #include "standin/accounts/new_account.h"

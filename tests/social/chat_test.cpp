@@ -3,6 +3,7 @@
 #include "engine/platform/locales.h"
 #include "model/messages/guild_messages.h"
 #include "model/messages/lobby_messages.h"
+#include "model/messages/model_type.h"
 #include "model/messages/session_messages.h"
 #include "model/records/simple_player.h"
 #include "social/chat/chat_line.h"

@@ -137,13 +137,16 @@ TEST_F(SocialTest, ListsAreFilteredOrderedAndAskedForOnce) {
 }
 
 TEST_F(SocialTest, ALongGuildNameGivesWayToThePlayersName) {
-    const std::string guild = "Wardens of the Long Marsh and of the Seven Hollows";
+    const std::string guild = "Wardens of the Long Marsh, of the Seven Hollows and of the Grey Hills beyond";
     const auto nameShows = [&](const std::string& list) {
         Run(0.5f);
         const Label& name = Find(list + "/PlayerName@0").Get<Label>();
         const Label& above = Find(list + "/GuildName@0").Get<Label>();
         EXPECT_EQ(std::tuple(name.Text(), name.Layout().IsCut()), std::tuple("Maren", false)) << list;
         EXPECT_EQ(std::tuple(above.Text(), above.Layout().LineCount()), std::tuple(guild, 1)) << list;
+        // It keeps the row's type size, and ends in an ellipsis.
+        EXPECT_TRUE(above.Layout().IsCut()) << list;
+        EXPECT_EQ(above.Layout().Glyphs().front().Size, above.GetLabelStyle().Font.Size) << list;
         ExpectNoLayoutFaults();
     };
     OpenHome();

@@ -41,7 +41,8 @@ TEST_F(StandinTest, MailIsClaimedOnceAndALevelThatItBringsIsAnnounced) {
         SendMail(player, "Gift", "", {MakeReward(RewardType::Exp, 500), MakePieceReward(RewardType::Equipment, 73)});
     });
     const MailClaimModel claim{.MailId = client.Account->MailList.back()->Identifier, .Claim = true};
-    EXPECT_EQ(client.Ask(claim).EquipmentGained.Count(), 1);
+    // The levels passed bring their gifts, among them a pair of items.
+    EXPECT_EQ(client.Ask(claim).EquipmentGained.Count(), 1 + 2);
     EXPECT_TRUE(client.HasReceived(ModelType::LevelUp));
     EXPECT_FALSE(client.Ask(claim).Claim);
 }

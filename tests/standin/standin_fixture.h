@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/log.h"
+#include "model/messages/model_type.h"
 #include "model/messages/session_messages.h"
 #include "model/records/player.h"
 #include "standin/core/realm.h"

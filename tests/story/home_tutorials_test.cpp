@@ -1,3 +1,4 @@
+#include "core/panels/panel_base.h"
 #include "engine/platform/locales.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -27,16 +28,34 @@ protected:
         return step ? EnumName(step->GetNode().FindInParents<TutorialBubbleHolder>()->Type) : "";
     }
 
-    /// Where a title's letters are, whatever the room of its label.
+    /// Where a label's letters are, whatever its room.
     static Rect LettersOf(const Label& title) {
         const Vec2 from = title.ToScreen(title.TextOrigin());
         const Vec2 to = title.ToScreen(title.TextOrigin() + title.Layout().Size());
         return {from.x, from.y, to.x - from.x, to.y - from.y};
     }
 
+    /// The words that the player sees, outside the overlay: those of the panel that the step points into and of what
+    /// is drawn after it, or all of them when it points at the home screen itself, less what is scrolled away.
+    static std::vector<std::pair<std::string, Rect>> WordsInSight(const TutorialBubble& step) {
+        const Node* target = step.FindTarget();
+        const PanelBase* panel = target ? target->FindInParents<PanelBase>() : nullptr;
+        std::vector<std::pair<std::string, Rect>> words;
+        bool isInSight = !panel;
+        for (Box* box : World::Get<Canvas>().VisibleBoxes()) {
+            isInSight = isInSight || &box->GetNode() == &panel->GetNode();
+            const auto* label = dynamic_cast<const Label*>(box);
+            if (!isInSight || !label || label->GetNode().FindInParents<TutorialManager>()) continue;
+            const Rect letters = LettersOf(*label).Intersection(label->VisibleRect());
+            if (!letters.IsEmpty() && !label->Text().empty()) words.emplace_back(label->Text(), letters);
+        }
+        return words;
+    }
+
     /// In both languages and at each size of the sweep: the overlay's hint and skip button hide neither what the step
-    /// points at, nor a title, nor each other.
-    void ExpectControlsHideNothing(const TutorialBubble& step) {
+    /// points at, nor a title, nor each other. The arrow's tip touches what it points at, and the arrow hides no words;
+    /// the speech hides neither the target nor any words of what the step is about.
+    void ExpectStepHidesNothing(const TutorialBubble& step) {
         const TutorialManager& overlay = *Base::Home().TutorialManager;
         for (const auto& [locale, width, height] : {std::tuple{1, 800, 480},
                                                     {1, 2340, 1080},
@@ -48,7 +67,8 @@ protected:
             World::Get<Locales>().Select(locale);
             this->Resize(width, height);
             this->RunFrames(2);
-            std::vector<std::pair<std::string, Rect>> shown{{"the target", step.Window->ScreenRect()}};
+            const Rect window = step.Window->ScreenRect();
+            std::vector<std::pair<std::string, Rect>> shown{{"the target", window}};
             for (Box* box : World::Get<Canvas>().VisibleBoxes()) {
                 const auto* title = dynamic_cast<const Label*>(box);
                 if (!title || title->GetNode().FindInParents<TutorialManager>()) continue;
@@ -65,6 +85,19 @@ protected:
                 }
             }
             EXPECT_TRUE(controls.size() == 1 || skip.Intersection(hint).IsEmpty());
+
+            const Rect arrow = step.Arrow->ScreenRect(), speech = step.Speech->ScreenRect();
+            EXPECT_FALSE(arrow.Intersection(window).IsEmpty()) << "the arrow falls short";
+            EXPECT_TRUE(speech.Intersection(window).IsEmpty()) << "the speech hides the target";
+            std::vector<Rect> about = step.AboutAreas();
+            about.push_back(window);
+            for (const auto& [text, letters] : WordsInSight(step)) {
+                EXPECT_TRUE(arrow.Intersection(letters).IsEmpty()) << "the arrow hides " << text;
+                const auto isAbout = [&](const Rect& area) { return !area.Intersection(letters).IsEmpty(); };
+                if (std::ranges::any_of(about, isAbout)) {
+                    EXPECT_TRUE(speech.Intersection(letters).IsEmpty()) << "the speech hides " << text;
+                }
+            }
         }
     }
 
@@ -73,9 +106,10 @@ protected:
         this->WaitUntil([&] { return Overlay() == tutorial; });
         while (Overlay() == tutorial) {
             const TutorialBubble* step = Base::Home().TutorialManager->Current();
+            SCOPED_TRACE(this->Texts("#TutorialManager/Speech").back());
             this->ExpectNoLayoutFaults();
             ASSERT_TRUE(step->Arrow->IsActive()) << this->Texts("#TutorialManager/Speech").back();
-            ExpectControlsHideNothing(*step);
+            ExpectStepHidesNothing(*step);
             this->Tap(step->ClearFlag ? "#TutorialManager/ClearFlag" : "#TutorialManager/Window");
             ASSERT_NE(Base::Home().TutorialManager->Current(), step);
         }

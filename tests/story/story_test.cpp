@@ -126,6 +126,8 @@ TEST_F(StoryTest, AStagesDialoguesPlayOnceAndHoldTheBattleBack) {
 TEST_F(StoryTest, TheIntroTellsThePrologueOnlyBeforeChapterOne) {
     Globals::Get().GameModel = Make<CreateGameModel>(CreateGameModel{.BattleData = "1-1"});
     SceneLoader::LoadEndpoint(SceneEndpoint::Intro);
+    Wait("#SkipHint");
+    const Rect skip = Find("#SkipHint").Get<Box>().ScreenRect();
     for (const std::string& sentence : Split(DialogScriptsV3::Get("Prologue"), '\n')) Wait('"' + sentence + '"', 20);
     Wait("#ChapterText");
     EXPECT_EQ(Text("#ChapterText"), "Chapter i\nDazur's Forest");
@@ -140,6 +142,12 @@ TEST_F(StoryTest, TheIntroTellsThePrologueOnlyBeforeChapterOne) {
     WaitUntil([] { return ActiveScene() == "LoadingScene"; });
     EXPECT_EQ(SceneLoader::Endpoint(), SceneEndpoint::Battle);
     EXPECT_EQ(World::Current().TimeScale, 1);
+
+    // The prologue's skip stands where a dialogue's does.
+    MainScreenManager& home = OpenHome();
+    home.DialogAnimator->Show("L/4:Hello", home, {});
+    Wait("#DialogAnimator/SkipBtn");
+    EXPECT_EQ(Find("#DialogAnimator/SkipBtn").Get<Box>().ScreenRect(), skip);
 }
 
 TEST_F(StoryTest, EachKindOfTutorialStepWaitsForItsOwnPress) {

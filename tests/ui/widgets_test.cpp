@@ -39,6 +39,20 @@ protected:
     std::vector<CardFull*> Revealed() { return Home().ShowCardPackPanel->CardHolder->GetNode().FindAll<CardFull>(); }
 };
 
+TEST_F(WidgetsTest, AControlThatAnotherNodeOfItsScreenPartlyCoversIsAFault) {
+    OpenHome();
+    Show(R"(<Box order="900" anchor="fill">
+          <Button id="Under" text="Bounties" anchor="top-left" size="200 60"/>
+          <Button id="Over" class="icon" icon="cancel" anchor="top-left" x="150" size="60"/>
+        </Box>)");
+    EXPECT_THAT(PartlyCoveredControls(),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("Under: the control is partly covered by"),
+                                                    testing::EndsWith("Over"))));
+    // Covered whole, as by a panel of its own, it is hidden on purpose.
+    Show(R"(<Box order="950" anchor="fill" background="ink"><Button id="Full" text="Full" anchor="fill"/></Box>)");
+    EXPECT_THAT(PartlyCoveredControls(), testing::IsEmpty());
+}
+
 TEST_F(WidgetsTest, EveryPictureLoads) {
     Pictures& pictures = World::Get<Pictures>();
     for (const Element* entry : World::Get<ContentLibrary>().All("Picture")) {

@@ -23,6 +23,9 @@ public:
     void PlayNotificationFail() { notificationFail->Play(); }
     void PlayCardPack() { cardPack->Play(); }
 
+    /// By the name that follows `Play` above: "Button1", "BackButton" and so on. An unknown name is logged.
+    void Play(std::string_view name);
+
     void Change(bool mute, float volume);
 
     OptionalHandle<AudioSource> buttonClick1, buttonClick2, backButton, imageButton, dropWeapon, dropArmor, dropCard,

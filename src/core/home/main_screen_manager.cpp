@@ -4,6 +4,7 @@
 #include "core/home/intro_camera_callback_listener.h"
 #include "core/net/network_persistor.h"
 #include "core/panels/notification_panel.h"
+#include "core/panels/panel_base.h"
 #include "core/state/globals.h"
 #include "core/state/prefs.h"
 #include "core/state/resource_consts.h"
@@ -55,6 +56,34 @@ void MainScreenManager::SetLoadingScreen(bool isOn) {
 
 void MainScreenManager::SetPanelScreenFadeout(bool isOn) {
     PanelScreenFadeOut->SetActive(isOn);
+}
+
+void MainScreenManager::DimBehind(PanelBase& panel) {
+    if (std::ranges::none_of(_dimmedBy, [&](const auto& dimmer) { return dimmer.Get() == &panel; })) {
+        _dimmedBy.emplace_back(&panel);
+    }
+    SetPanelScreenFadeout(true);
+}
+
+void MainScreenManager::Undim(const PanelBase& panel) {
+    if (std::erase_if(_dimmedBy, [&](const auto& dimmer) { return dimmer.Get() == &panel; }) == 0) return;
+    if (_dimmedBy.empty()) SetPanelScreenFadeout(false);
+}
+
+void MainScreenManager::ClearBackdrop() {
+    _dimmedBy.clear();
+    SetPanelScreenFadeout(false);
+}
+
+void MainScreenManager::OnLateFrame() {
+    const size_t dimming = _dimmedBy.size();
+    std::erase_if(_dimmedBy, [](const Handle<PanelBase>& dimmer) {
+        if (dimmer && dimmer->IsActive()) return false;
+        LogError("{} was hidden without its Close, which would have taken away the dimming behind it",
+                 dimmer ? dimmer->GetNode().Path() : std::string{"A panel"});
+        return true;
+    });
+    if (dimming > 0 && _dimmedBy.empty()) SetPanelScreenFadeout(false);
 }
 
 void MainScreenManager::DialogActivation(bool isOn) {

@@ -14,6 +14,7 @@ class HeroSpawner;
 class IntroCameraCallbackListener;
 class LoadingScreen;
 class NotificationPanel;
+class PanelBase;
 class PlayerViewerPopup;
 class ShowCardPackPanel;
 class UiContainer;
@@ -22,16 +23,23 @@ class UpgradeEquipmentNotificationPanel;
 /// The home scene's manager: it holds the client's copy of the player, and all that the home screens share.
 class MainScreenManager : public ConnectedManager {
 public:
-    /// Sends a request that has an answer, and shows the overlay until its handler closes it.
+    /// Sends a request that has an answer, and shows the overlay until its handler closes it. A request that cannot
+    /// be sent throws and shows nothing, so that the player never waits for an answer that cannot come.
     template <class Model>
     void Request(const Model& request) {
-        SetLoadingScreen(true);
         Send(request);
+        SetLoadingScreen(true);
     }
     /// Either way the overlay's 30 s time-out starts again.
     void SetLoadingScreen(bool isOn);
-    /// Dims the home screen behind a panel.
+    /// Dims the home screen behind a panel. Panels leave it to `DimBehind` and their `Close`.
     void SetPanelScreenFadeout(bool isOn);
+    /// Dims the home screen until the panel's `Close` takes its dimming away again, as the last one open to do so. A
+    /// panel that is hidden without its `Close` is logged at the end of the frame, and its dimming taken away.
+    void DimBehind(PanelBase& panel);
+    void Undim(const PanelBase& panel);
+    /// Takes away every panel's dimming, for a panel with a stage of its own.
+    void ClearBackdrop();
     void DialogActivation(bool isOn) override;
 
     /// Applies the account that the loading scene held.
@@ -96,10 +104,13 @@ public:
 
 private:
     void OnStart() override;
+    void OnLateFrame() override;
     void Dispatch(IEventFactory& handler, const BaseModel2& message, const Sender& peer) override;
     void RejoinLobby();
 
     bool _firstLoad = true;
+    /// The open panels that dim the home screen, in the order opened.
+    std::vector<Handle<PanelBase>> _dimmedBy;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "model/json/codec.h"
 #include "model/messages/battle_messages.h"
+#include "model/messages/model_type.h"
 #include "model/messages/session_messages.h"
 
 namespace game {

@@ -28,11 +28,26 @@ void PanelBase::Show(MainScreenManager& manager) {
     Show();
 }
 
+void PanelBase::Open(MainScreenManager& manager, Backdrop backdrop, std::string_view page) {
+    if (backdrop == Backdrop::Dimmed) manager.DimBehind(*this);
+    ShowPage(manager, page);
+}
+
+void PanelBase::ShowPage(MainScreenManager& manager, std::string_view page) {
+    if (!page.empty()) LogError("{} has no page '{}'; it opens at its first", GetNode().Path(), page);
+    Show(manager);
+}
+
 void PanelBase::Close() {
     if (_manager) _manager->AudioManager->MenuSFX->PlayBackButton();
     // A close step that fails must not leave the player shut inside the panel.
     Guarded("closing a panel", [this] { OnClose(); });
+    if (_manager) _manager->Undim(*this);
     SetActive(false);
+}
+
+void PanelBase::ClearBackdrop() const {
+    if (_manager) _manager->ClearBackdrop();
 }
 
 void LoadingScreen::Show(float seconds, Action onTimeout) {

@@ -16,6 +16,9 @@ public:
     OptionalHandle<Button> ExitBtn, HelpBtn;
 };
 
+/// Whether the home screen is dimmed behind a panel while it is open.
+enum class Backdrop { Unchanged, Dimmed };
+
 /// A screen that is shown on top of its siblings and hidden when closed. A panel that declares a `Show` of its own
 /// calls one of these from it.
 class PanelBase : public Component {
@@ -24,7 +27,10 @@ public:
     virtual void Show();
     /// Keeps the manager, then runs `Show()`.
     virtual void Show(MainScreenManager& manager);
-    /// Plays the back sound, runs `OnClose` and deactivates it.
+    /// How a home button opens it: dims the home screen behind it if asked, until its `Close`, then shows the page
+    /// (its first when empty).
+    void Open(MainScreenManager& manager, Backdrop backdrop, std::string_view page = {});
+    /// Plays the back sound, runs `OnClose`, takes away the dimming that its opening put on, and deactivates it.
     void Close();
 
     OptionalHandle<PanelHeaderBase> Header;
@@ -35,6 +41,10 @@ public:
 protected:
     virtual void OnClose() {}
     virtual void OnHelp() {}
+    /// The show for a page that a home button names; a panel without pages shows itself and logs any other page.
+    virtual void ShowPage(MainScreenManager& manager, std::string_view page);
+    /// For a panel with a stage of its own: takes away the dimming of every panel under it.
+    void ClearBackdrop() const;
 
     /// Unset in the battle scene, and until a show gives one.
     Handle<MainScreenManager> _manager{SetInCode};

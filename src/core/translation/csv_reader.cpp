@@ -64,7 +64,17 @@ CsvTable Read(std::string_view data) {
 }
 
 CsvTable ReadFolder(const std::filesystem::path& folder) {
-    const std::set<std::filesystem::path> files{std::filesystem::directory_iterator{folder}, {}};
+    return ReadFolders(folder, {});
+}
+
+CsvTable ReadFolders(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& deeper) {
+    std::set<std::filesystem::path> files{std::filesystem::directory_iterator{folder}, {}};
+    for (const auto& under : deeper) {
+        std::error_code unreadable;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator{under, unreadable}) {
+            if (entry.path().extension() == ".csv") files.insert(entry.path());
+        }
+    }
     CsvTable table;
     std::unordered_map<std::string, std::filesystem::path> fileOfKey;
     for (const auto& file : files) {

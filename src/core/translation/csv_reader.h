@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace game {
 
@@ -23,6 +24,8 @@ CsvTable Read(std::string_view data);
 /// Every file of the folder, in the order of their names. A key in two files is a logged error that names both, and
 /// the earlier file's row counts.
 CsvTable ReadFolder(const std::filesystem::path& folder);
+/// The same for the files of the folder and those anywhere under the others, such as a feature's own texts.
+CsvTable ReadFolders(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& deeper);
 
 }  // namespace CSVReader
 }  // namespace game

@@ -51,7 +51,8 @@ std::string Translate::Locale() {
 }
 
 const CsvTable& Translate::Lookup() {
-    static const CsvTable table = CSVReader::ReadFolder(ShareFolder() / "content" / "translations");
+    static const CsvTable table =
+        CSVReader::ReadFolders(ShareFolder() / "content" / "translations", {ShareFolder() / "features"});
     return table;
 }
 

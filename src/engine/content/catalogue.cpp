@@ -42,20 +42,23 @@ struct Catalogue::Read {
     Problems Found;
 };
 
-Catalogue::Read Catalogue::ReadBuiltIn() {
+Catalogue::Read Catalogue::ReadBuiltIn(std::filesystem::path share) {
     Read read;
-    for (auto& file : ParseFolder(ShareFolder() / "content")) {
-        try {
-            read.Built.AddFile(file.get(), read.Found);
-        } catch (const std::exception& error) {
-            read.Found.push_back({LogType::Exception, fmt::format("content: {}", error.what())});
+    // The layouts that live beside their feature's code, and all the rest.
+    for (const char* folder : {"content", "features"}) {
+        for (auto& file : ParseFolder(share / folder)) {
+            try {
+                read.Built.AddFile(file.get(), read.Found);
+            } catch (const std::exception& error) {
+                read.Found.push_back({LogType::Exception, fmt::format("content: {}", error.what())});
+            }
         }
     }
     return read;
 }
 
 std::future<Catalogue::Read>& Catalogue::BuiltInRead() {
-    static auto read = std::async(std::launch::async, &Catalogue::ReadBuiltIn);
+    static auto read = std::async(std::launch::async, &Catalogue::ReadBuiltIn, ShareFolder());
     return read;
 }
 

@@ -43,7 +43,8 @@ private:
     using Problems = std::vector<Problem>;
     struct Read;
 
-    static Read ReadBuiltIn();
+    /// Takes the share folder by value, since the read may outlast the program's statics.
+    static Read ReadBuiltIn(std::filesystem::path share);
     static std::future<Read>& BuiltInRead();
     static void Tell(const Problems& problems);
     /// Any thread may add files this way.

@@ -58,7 +58,7 @@ struct PngWriter::State {
         PutBigEndian(head.data(), static_cast<uint32_t>(data.size()));
         std::copy(type, type + 4, head.begin() + 4);
         uLong checksum = crc32(crc32(0, nullptr, 0), head.data() + 4, 4);
-        // Handed no bytes, which an empty span may give as null, the checksum would start again.
+        // Given no bytes at all, crc32 would answer its starting value, which would wrong the last chunk's checksum.
         if (!data.empty()) checksum = crc32(checksum, data.data(), static_cast<uInt>(data.size()));
         std::array<uint8_t, 4> tail{};
         PutBigEndian(tail.data(), static_cast<uint32_t>(checksum));

@@ -66,6 +66,8 @@ public:
     requires std::is_convertible_v<U*, T*> Handle(U& target) : Handle(&target) {}
     template <class U>
     requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.Get()) {}
+    /// For where `T` is incomplete: the target with its object's `Lifetime()`.
+    Handle(T* target, std::shared_ptr<const bool> lifetime) : _target(target), _isAlive(std::move(lifetime)) {}
 
     /// The target, or null if there is none or it is gone.
     T* Get() const { return _isAlive && *_isAlive ? _target : nullptr; }

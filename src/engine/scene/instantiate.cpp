@@ -1,11 +1,31 @@
 #include "engine/scene/instantiate.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "engine/content/content_library.h"
 #include "engine/content/layout_expander.h"
 #include "engine/platform/log.h"
+#include "engine/scene/left_out.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
+namespace {
+
+/// The parts left out of the layouts being built, innermost build last.
+thread_local std::vector<const std::vector<Node*>*> leftOutParts;
+
+}  // namespace
+
+const Node* FindLeftOut(std::string_view id) {
+    for (const auto* parts : leftOutParts) {
+        for (const Node* part : *parts) {
+            if (part->Name == id) return part;
+            if (const Node* inside = part->FindNamed(id)) return inside;
+        }
+    }
+    return nullptr;
+}
 
 /// Builds one expanded element. The new tree stays inactive until every component is configured, wired and created.
 class LayoutBuilder {
@@ -13,12 +33,26 @@ public:
     Node& Build(const Element& element, Node& parent) {
         Node& root = MakeNode(element, parent);
         root._isActiveInHierarchy = false;
+        leftOutParts.push_back(&_failed);
         try {
             Populate(root, element);
-            for (Node* node : _nodes) Wire(*node);
+            // A part's own fields first, so that what refers to a part that is left out knows it.
+            for (Node* node : _nodes) {
+                if (Node* part = PartOf(*node); part && !IsLeftOut(*part)) WirePart(*node, *part);
+            }
+            for (Node* node : _nodes) {
+                if (!PartOf(*node)) Wire(*node);
+            }
         } catch (...) {
+            leftOutParts.pop_back();
             root.Destroy();
             throw;
+        }
+        leftOutParts.pop_back();
+        std::erase_if(_nodes, [this](const Node* node) { return IsLeftOut(node); });
+        for (Node* part : _failed) {
+            part->_isActive = false;
+            part->Destroy();
         }
         for (const Node* node : _nodes) ReportUnreadAttributes(*node->_source);
         CreateTree(root);
@@ -28,6 +62,35 @@ public:
     }
 
 private:
+    /// The part, a child of an `isolates` node, that the node lies in; null if none.
+    Node* PartOf(const Node& node) const {
+        const auto found = _partOf.find(&node);
+        return found == _partOf.end() ? nullptr : found->second;
+    }
+
+    bool IsLeftOut(const Node* node) const {
+        const Node* part = PartOf(*node);
+        return part && std::ranges::count(_failed, part) > 0;
+    }
+    bool IsLeftOut(const Node& part) const { return std::ranges::count(_failed, &part) > 0; }
+
+    void LeaveOut(Node& part, const std::exception& error) {
+        const std::string fault = fmt::format("{} is left out: {}", part.Path(), error.what());
+        LogError("{}", fault);
+        auto& leftOut = World::Get<LeftOut>();
+        leftOut.Faults.push_back(fault);
+        leftOut.Added(fault);
+        _failed.push_back(&part);
+    }
+
+    void WirePart(Node& node, Node& part) {
+        try {
+            Wire(node);
+        } catch (const std::exception& error) {
+            LeaveOut(part, error);
+        }
+    }
+
     template <class Work>
     static void NamingOrigin(const Element& element, Work work) {
         try {
@@ -44,11 +107,23 @@ private:
         return node;
     }
 
-    void Populate(Node& node, const Element& element) {
+    void Populate(Node& node, const Element& element, Node* part = nullptr) {
+        if (part) _partOf[&node] = part;
         NamingOrigin(element, [&] { Configure(node, element); });
         if (element.Tag == "Template") return;
+        const bool isolates = element.Bool("isolates");
         for (const Element& child : element.Children) {
-            if (IsNodeTag(child.Tag)) Populate(MakeNode(child, node), child);
+            if (!IsNodeTag(child.Tag)) continue;
+            Node& made = MakeNode(child, node);
+            if (!isolates) {
+                Populate(made, child, part);
+                continue;
+            }
+            try {
+                Populate(made, child, &made);
+            } catch (const std::exception& error) {
+                LeaveOut(made, error);
+            }
         }
     }
 
@@ -79,8 +154,10 @@ private:
         }
     }
 
-    static void CreateTree(Node& node) {
-        for (Node* child : std::vector{node._children}) CreateTree(*child);
+    void CreateTree(Node& node) {
+        for (Node* child : std::vector{node._children}) {
+            if (!IsLeftOut(*child)) CreateTree(*child);
+        }
         for (size_t i = 0; i < node._components.size(); ++i) {
             node._components[i]->Create();
             // Only a node that has moved itself out of the new tree can be active yet.
@@ -90,6 +167,8 @@ private:
 
     Registry& _registry = World::Get<Registry>();
     std::vector<Node*> _nodes;
+    std::unordered_map<const Node*, Node*> _partOf;
+    std::vector<Node*> _failed;
 };
 
 Node& Instantiate(const Element& expanded, Node& parent) {

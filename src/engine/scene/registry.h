@@ -32,6 +32,8 @@ public:
     }
 
     const std::vector<std::string>& ComponentsOfTag(std::string_view tag) const;
+    /// The component as the registered class of that name, or null if it is not one.
+    void* Cast(Component& component, std::string_view className) const;
     std::unique_ptr<Component> Make(std::string_view name);
     void ConfigureFields(Component& component, const Attributes& attributes);
     /// Throws if the class wires fields and a handle field that it does not wire lacks `SetInCode`.
@@ -47,6 +49,7 @@ private:
         const std::type_info* Type = nullptr;
         size_t Size = 0;
         bool (*IsBaseOf)(const Component&) = nullptr;
+        void* (*Cast)(Component&) = nullptr;
         Component* (*Make)() = nullptr;
         FieldVisitor Configure = nullptr;
         FieldVisitor Wire = nullptr;
@@ -55,7 +58,8 @@ private:
     template <class T>
     static Class Describe() {
         Class described{&typeid(T), sizeof(T),
-                        [](const Component& other) { return dynamic_cast<const T*>(&other) != nullptr; }};
+                        [](const Component& other) { return dynamic_cast<const T*>(&other) != nullptr; },
+                        [](Component& other) -> void* { return dynamic_cast<T*>(&other); }};
         if constexpr (std::is_default_constructible_v<T>) described.Make = []() -> Component* { return new T; };
         if constexpr (requires(T & self, Wirer & wirer) { self.ConfigureFields(wirer); }) {
             described.Configure = [](Component& self, Wirer& wirer) { static_cast<T&>(self).ConfigureFields(wirer); };
@@ -72,6 +76,8 @@ private:
         std::vector<const Class*> Classes;
         /// The largest of them.
         size_t Size = 0;
+        /// The file whose WIRE or WIRED lines name its fields.
+        std::string WiredIn;
         /// The wired fields' names by their offsets, once it has been wired.
         std::map<ptrdiff_t, std::string_view> FieldsAt;
         bool IsWired = false;

@@ -2,7 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+
 #include "engine/content/content_library.h"
+#include "engine/scene/left_out.h"
+#include "engine/scene/registry.h"
 
 namespace engine {
 namespace {
@@ -42,7 +48,33 @@ void CollectOutermost(const Node& parent, Test test, std::vector<const Node*>& f
     }
 }
 
+size_t Edits(std::string_view from, std::string_view to) {
+    std::vector<size_t> row(to.size() + 1);
+    for (size_t j = 0; j < row.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= from.size(); ++i) {
+        size_t diagonal = std::exchange(row[0], i);
+        for (size_t j = 1; j <= to.size(); ++j) {
+            const bool same = std::tolower(static_cast<unsigned char>(from[i - 1])) ==
+                              std::tolower(static_cast<unsigned char>(to[j - 1]));
+            diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)}));
+        }
+    }
+    return row.back();
+}
+
 }  // namespace
+
+std::string NearestName(std::string_view wanted, const std::vector<std::string>& names) {
+    const std::string* nearest = nullptr;
+    size_t fewest = 0;
+    for (const std::string& name : names) {
+        const size_t edits = Edits(wanted, name);
+        if (name.empty() || (nearest && edits >= fewest)) continue;
+        nearest = &name;
+        fewest = edits;
+    }
+    return nearest ? *nearest : std::string{};
+}
 
 std::string_view Wirer::TakeName(std::string_view& names) {
     const std::string_view name = names.substr(0, names.find(','));
@@ -51,36 +83,78 @@ std::string_view Wirer::TakeName(std::string_view& names) {
 }
 
 /// "#Id" or "#Ancestor/Id", sought below this node and then below each node above it; "#" is this node.
-const Node& Wirer::RequireReferenced(std::string_view reference, Test test) const {
+std::string_view Wirer::KindIn(std::string_view signature) {
+    // "... [with T = game::BountyPanel; ...]" or "... [T = game::BountyPanel]".
+    const size_t start = signature.find("T = ");
+    if (start == signature.npos) return "node";
+    std::string_view kind = signature.substr(start + 4);
+    kind = kind.substr(0, kind.find_first_of(";]"));
+    const size_t colon = kind.rfind("::", kind.find('<'));
+    return colon == kind.npos ? kind : kind.substr(colon + 2);
+}
+
+Wirer::Registered Wirer::FindRegistered(const Node& node, std::string_view kind) {
+    for (const auto& component : node.Components()) {
+        if (void* target = World::Get<Registry>().Cast(*component, kind)) return {target, component->Lifetime()};
+    }
+    return {};
+}
+
+void Wirer::ThrowMissing(std::string_view name, Test test, std::string_view kind) const {
+    std::vector<std::string> ids;
+    std::map<std::string, const Node*, std::less<>> nodes;
+    std::vector<const Node*> queue{&_node};
+    for (size_t i = 0; i < queue.size(); ++i) {
+        for (const Node* child : queue[i]->Children()) {
+            queue.push_back(child);
+            if (child->Name.empty() || !test(*child) || nodes.contains(child->Name)) continue;
+            ids.push_back(child->Name);
+            nodes.emplace(child->Name, child);
+        }
+    }
+    const std::string field = _owner.empty() ? fmt::format("'{}'", name) : fmt::format("{}::{}", _owner, name);
+    const std::string nearest = NearestName(name, ids);
+    const std::string hint =
+        nearest.empty() ? fmt::format("; nothing below it is a {}", kind)
+                        : fmt::format("; the nearest is '{}' ({})", nearest,
+                                      nodes.at(nearest)->Source() ? nodes.at(nearest)->Source()->Origin : "in code");
+    throw ContentError(
+        fmt::format("{} wants a {} with the id '{}' at or below {}{}", field, kind, name, _node.Path(), hint));
+}
+
+const Node& Wirer::RequireReferenced(std::string_view reference, Test test, std::string_view kind) const {
     if (reference == "#" && test(_node)) return _node;
     const std::string_view path = reference.substr(reference.starts_with('#') ? 1 : 0);
     for (const Node* scope = &_node; scope && !path.empty(); scope = scope->Parent()) {
         const Node* found = path.find('/') == path.npos ? FindBelow(*scope, path, test) : scope->FindNamed(path);
         if (found && test(*found)) return *found;
     }
-    throw ContentError(fmt::format("there is no node {} of the right kind", reference));
+    if (const Node* leftOut = FindLeftOut(path.substr(path.rfind('/') + 1))) return *leftOut;
+    throw ContentError(fmt::format("there is no {} {}", kind, reference));
 }
 
-const Node* Wirer::FindOptional(std::string_view name, Test test) const {
+const Node* Wirer::FindOptional(std::string_view name, Test test, std::string_view kind) const {
     if (const std::string* reference = _attributes.Find(name)) {
-        return reference->empty() ? nullptr : &RequireReferenced(*reference, test);
+        return reference->empty() ? nullptr : &RequireReferenced(*reference, test, kind);
     }
     return FindNearest(_node, name, test, Reach::OwnScope);
 }
 
-const Node& Wirer::Require(std::string_view name, Test test) const {
-    if (const std::string* reference = _attributes.Find(name)) return RequireReferenced(*reference, test);
+const Node& Wirer::Require(std::string_view name, Test test, std::string_view kind) const {
+    if (const std::string* reference = _attributes.Find(name)) return RequireReferenced(*reference, test, kind);
     if (const Node* found = FindBelow(_node, name, test)) return *found;
-    throw ContentError(fmt::format("{} needs a node of the right kind with the id '{}'", _node.Path(), name));
+    // What lies in a part that is left out stays unset: the part's own fault is told.
+    if (const Node* leftOut = FindLeftOut(name)) return *leftOut;
+    ThrowMissing(name, test, kind);
 }
 
-std::vector<const Node*> Wirer::RequireList(std::string_view name, Test test) const {
+std::vector<const Node*> Wirer::RequireList(std::string_view name, Test test, std::string_view kind) const {
     std::vector<const Node*> found;
     if (_attributes.Has(name)) {
         for (const std::string& reference : _attributes.Words(name))
-            found.push_back(&RequireReferenced(reference, test));
+            found.push_back(&RequireReferenced(reference, test, kind));
     } else {
-        CollectOutermost(Require(name, IsAnyNode), test, found);
+        CollectOutermost(Require(name, IsAnyNode, "node"), test, found);
     }
     return found;
 }
@@ -89,7 +163,9 @@ const Element& Wirer::RequireTemplate(std::string_view name) const {
     const std::string* key = _attributes.Find(name);
     if (key && !key->starts_with('#')) return World::Get<ContentLibrary>().ExpandedLayout(*key);
     const Element& holder =
-        *Require(name, [](const Node& node) { return node.Source() && node.Source()->Tag == "Template"; }).Source();
+        *Require(
+             name, [](const Node& node) { return node.Source() && node.Source()->Tag == "Template"; }, "Template")
+             .Source();
     if (holder.Children.size() != 1) throw ContentError(holder.Origin + ": a template holds exactly one element");
     return holder.Children.front();
 }

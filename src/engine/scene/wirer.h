@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -10,6 +12,9 @@
 #include "engine/scene/instantiate.h"
 
 namespace engine {
+
+/// Of the names, the one nearest to `wanted` by edits, letter case aside; empty if there are none.
+std::string NearestName(std::string_view wanted, const std::vector<std::string>& names);
 
 /// How a `CONFIGURED` field of a further type is read. Specialise it with `static T Parse(std::string_view)`.
 template <class T>
@@ -24,10 +29,26 @@ public:
     Wirer(Node& node, const Attributes& attributes, Wired* wired = nullptr)
         : _node(node), _attributes(attributes), _wired(wired) {}
 
+    /// A list of field names, and the file that gives it.
+    struct Names {
+        // NOLINTNEXTLINE(google-explicit-constructor): so that `Wire("A, B", a, b)` notes where it is called.
+        Names(const char* list, std::source_location where = std::source_location::current())
+            : List(list), File(where.file_name()) {}
+
+        std::string_view List;
+        const char* File;
+    };
+
     template <class... Fields>
-    void Wire(std::string_view names, Fields&... fields) {
-        (Note(WireField(TakeName(names), fields), &fields), ...);
+    void Wire(Names names, Fields&... fields) {
+        if (!_wiredIn) _wiredIn = names.File;
+        (Note(WireField(TakeName(names.List), fields), &fields), ...);
     }
+
+    /// The class whose fields are being wired, for the messages.
+    void SetOwner(std::string owner) { _owner = std::move(owner); }
+    /// The file of the first `Wire` call, or null.
+    const char* WiredIn() const { return _wiredIn; }
 
     template <class... Fields>
     void Read(std::string_view names, Fields&... fields) {
@@ -37,36 +58,55 @@ public:
 private:
     using Test = bool (*)(const Node&);
 
+    /// "Button" for `engine::Button`, even where the class is incomplete.
     template <class T>
-    static T* Target(const Node& node) {
+    static std::string_view KindName() {
+        return KindIn(__PRETTY_FUNCTION__);
+    }
+    static std::string_view KindIn(std::string_view signature);
+
+    /// A component of a registered class found by name, with its lifetime; for a field whose type is incomplete
+    /// where it is wired, which the class's registration knows whole.
+    struct Registered {
+        void* Target = nullptr;
+        std::shared_ptr<const bool> Lifetime;
+    };
+    static Registered FindRegistered(const Node& node, std::string_view kind);
+
+    template <class T>
+    static Handle<T> Target(const Node& node) {
         if constexpr (std::is_same_v<T, Node>) {
             return const_cast<Node*>(&node);
-        } else {
+        } else if constexpr (requires { sizeof(T); }) {
             return node.Find<T>();
+        } else {
+            Registered found = FindRegistered(node, KindName<T>());
+            return {static_cast<T*>(found.Target), std::move(found.Lifetime)};
         }
     }
 
     template <class T>
     static bool Has(const Node& node) {
-        return Target<T>(node) != nullptr;
+        return static_cast<bool>(Target<T>(node));
     }
 
     template <class T>
     std::string_view WireField(std::string_view name, Handle<T>& field) {
-        field = Target<T>(Require(name, Has<T>));
+        field = Target<T>(Require(name, Has<T>, KindName<T>()));
         return name;
     }
 
     template <class T>
     std::string_view WireField(std::string_view name, OptionalHandle<T>& field) {
-        if (const Node* node = FindOptional(name, Has<T>)) field = Target<T>(*node);
+        if (const Node* node = FindOptional(name, Has<T>, KindName<T>()))
+            static_cast<Handle<T>&>(field) = Target<T>(*node);
         return name;
     }
 
     template <class T>
     std::string_view WireField(std::string_view name, std::vector<Handle<T>>& field) {
         field.clear();
-        for (const Node* node : RequireList(name, Has<T>)) field.emplace_back(Target<T>(*node));
+        for (const Node* node : RequireList(name, Has<T>, KindName<T>())) field.emplace_back(Target<T>(*node));
         return name;
     }
 
@@ -108,15 +148,19 @@ private:
     }
 
     static std::string_view TakeName(std::string_view& names);
-    const Node* FindOptional(std::string_view name, Test test) const;
-    const Node& Require(std::string_view name, Test test) const;
-    std::vector<const Node*> RequireList(std::string_view name, Test test) const;
+    const Node* FindOptional(std::string_view name, Test test, std::string_view kind) const;
+    const Node& Require(std::string_view name, Test test, std::string_view kind) const;
+    std::vector<const Node*> RequireList(std::string_view name, Test test, std::string_view kind) const;
     const Element& RequireTemplate(std::string_view name) const;
-    const Node& RequireReferenced(std::string_view reference, Test test) const;
+    const Node& RequireReferenced(std::string_view reference, Test test, std::string_view kind) const;
+    /// Names the field, what it wants and the nearest id below that has it.
+    [[noreturn]] void ThrowMissing(std::string_view name, Test test, std::string_view kind) const;
 
     Node& _node;
     const Attributes& _attributes;
     Wired* _wired;
+    std::string _owner;
+    const char* _wiredIn = nullptr;
 };
 
 }  // namespace engine

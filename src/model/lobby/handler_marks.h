@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/messages/model_type.h"
+#include "model/records/forward.h"
 
 namespace model {
 

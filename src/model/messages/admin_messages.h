@@ -5,7 +5,7 @@
 namespace model {
 
 /// The servers' story tables, for their administration.
-struct GetStoryModeModel : Message<GetStoryModeModel, ModelType::GetStoryMode> {
+struct GetStoryModeModel : Message<GetStoryModeModel> {
     List<Shared<Equipment>> EquipDb;
     List<Shared<Card>> CardDB;
     List<Shared<Player>> PlayerList;
@@ -15,10 +15,10 @@ struct GetStoryModeModel : Message<GetStoryModeModel, ModelType::GetStoryMode> {
 };
 
 /// Orders a backup of the servers' data.
-struct SaveBackupModel : Message<SaveBackupModel, ModelType::SaveBackup> {};
+struct SaveBackupModel : Message<SaveBackupModel> {};
 
 /// The servers' quest tables, for their administration.
-struct GetQuestsModel : Message<GetQuestsModel, ModelType::GetQuests> {
+struct GetQuestsModel : Message<GetQuestsModel> {
     List<Shared<Equipment>> EquipDb;
     List<Shared<Quest>> QuestDb;
 

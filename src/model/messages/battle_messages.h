@@ -8,7 +8,7 @@ class TNetPeer;
 struct MultiplayerLobbyModel;
 
 /// Orders a battle: the first message to the battle server, or the main server's notice of a lobby battle.
-struct CreateGameModel : Message<CreateGameModel, ModelType::CreateGame> {
+struct CreateGameModel : Message<CreateGameModel> {
     String PlayerId;
     BattleMode Mode{};
     String BattleData;  // the battle key
@@ -21,7 +21,7 @@ struct CreateGameModel : Message<CreateGameModel, ModelType::CreateGame> {
 };
 
 /// The battle's opening state; the client's acknowledgement carries only the id.
-struct GameCreatedModel : Message<GameCreatedModel, ModelType::GameCreated> {
+struct GameCreatedModel : Message<GameCreatedModel> {
     int64_t GameId = 0;
     List<Shared<SimplePlayer>> Players;
     List<Shared<Card>> Hand;
@@ -33,7 +33,7 @@ struct GameCreatedModel : Message<GameCreatedModel, ModelType::GameCreated> {
 };
 
 /// Ends the player's turn, or reports that a side's turn has ended.
-struct EndTurnModel : Message<EndTurnModel, ModelType::EndTurn> {
+struct EndTurnModel : Message<EndTurnModel> {
     String PlayerId;
     int64_t GameId = 0;
     int32_t TurnNumber = 0;
@@ -45,7 +45,7 @@ struct EndTurnModel : Message<EndTurnModel, ModelType::EndTurn> {
 };
 
 /// A card played on a unit or on a floor block.
-struct CardActivatedModel : Message<CardActivatedModel, ModelType::CardActivated> {
+struct CardActivatedModel : Message<CardActivatedModel> {
     int32_t HeroElementId = 0;  // 0 when played on a block
     String PlayerId;
     int32_t CardElementId = 0;
@@ -58,7 +58,7 @@ struct CardActivatedModel : Message<CardActivatedModel, ModelType::CardActivated
 };
 
 /// An active card leaves a unit.
-struct CardDeactivatedModel : Message<CardDeactivatedModel, ModelType::CardDeactivated> {
+struct CardDeactivatedModel : Message<CardDeactivatedModel> {
     int32_t HeroElementId = 0;
     int32_t CardElementId = 0;
     Shared<model::Card> Card;
@@ -67,7 +67,7 @@ struct CardDeactivatedModel : Message<CardDeactivatedModel, ModelType::CardDeact
 };
 
 /// A side's turn begins.
-struct StartTurnModel : Message<StartTurnModel, ModelType::StartTurn> {
+struct StartTurnModel : Message<StartTurnModel> {
     String PlayerId;
     List<Shared<Card>> Hand;
     List<Shared<Hero>> HeroHand;
@@ -80,7 +80,7 @@ struct StartTurnModel : Message<StartTurnModel, ModelType::StartTurn> {
 };
 
 /// A unit or a commander has died.
-struct UnitDiedModel : Message<UnitDiedModel, ModelType::UnitDied> {
+struct UnitDiedModel : Message<UnitDiedModel> {
     int32_t ElementId = 0;
     String DefenderPlayerId;
     bool IsPlayer = false;
@@ -89,7 +89,7 @@ struct UnitDiedModel : Message<UnitDiedModel, ModelType::UnitDied> {
 };
 
 /// The battle's result and rewards.
-struct GameEndModel : Message<GameEndModel, ModelType::GameEnd> {
+struct GameEndModel : Message<GameEndModel> {
     bool Win = false;
     int64_t GameId = 0;
     List<Shared<Reward>> Rewards;
@@ -104,7 +104,7 @@ struct GameEndModel : Message<GameEndModel, ModelType::GameEnd> {
 };
 
 /// A unit attacks another or a commander.
-struct UnitAttackModel : Message<UnitAttackModel, ModelType::UnitAttack> {
+struct UnitAttackModel : Message<UnitAttackModel> {
     int32_t AttackerElementId = 0;
     int32_t DefenderElementId = 0;
     String DefenderPlayerId;
@@ -123,7 +123,7 @@ struct UnitAttackModel : Message<UnitAttackModel, ModelType::UnitAttack> {
 };
 
 /// A unit walks or is pushed to a block.
-struct UnitMoveModel : Message<UnitMoveModel, ModelType::UnitMove> {
+struct UnitMoveModel : Message<UnitMoveModel> {
     int32_t HeroElementId = 0;
     int32_t X = 0;
     int32_t Y = 0;
@@ -133,7 +133,7 @@ struct UnitMoveModel : Message<UnitMoveModel, ModelType::UnitMove> {
 };
 
 /// Places a hero from the hand, or reports a new unit.
-struct SpawnHeroModel : Message<SpawnHeroModel, ModelType::SpawnHero> {
+struct SpawnHeroModel : Message<SpawnHeroModel> {
     int32_t HeroElementId = 0;
     String PlayerId;
     Shared<model::Hero> Hero;
@@ -146,21 +146,21 @@ struct SpawnHeroModel : Message<SpawnHeroModel, ModelType::SpawnHero> {
 };
 
 /// Replaces the hero hand.
-struct UpdateHeroHandModel : Message<UpdateHeroHandModel, ModelType::UpdateHeroHand> {
+struct UpdateHeroHandModel : Message<UpdateHeroHandModel> {
     List<Shared<Hero>> HeroHand;
 
     FIELDS(HeroHand)
 };
 
 /// Replaces the card hand.
-struct UpdateHandModel : Message<UpdateHandModel, ModelType::UpdateHand> {
+struct UpdateHandModel : Message<UpdateHandModel> {
     List<Shared<Card>> Hand;
 
     FIELDS(Hand)
 };
 
 /// Puts a status effect, carried as a card, on a unit or takes it off.
-struct StatusEffectModel : Message<StatusEffectModel, ModelType::StatusEffect> {
+struct StatusEffectModel : Message<StatusEffectModel> {
     Shared<model::Card> Card;
     int32_t HeroElementId = 0;
     bool Remove = false;
@@ -169,7 +169,7 @@ struct StatusEffectModel : Message<StatusEffectModel, ModelType::StatusEffect> {
 };
 
 /// A unit or a commander is healed.
-struct HealHeroModel : Message<HealHeroModel, ModelType::HealHero> {
+struct HealHeroModel : Message<HealHeroModel> {
     int32_t HeroElementId = 0;
     int32_t Hp = 0;
     String DefenderPlayerId;
@@ -179,8 +179,7 @@ struct HealHeroModel : Message<HealHeroModel, ModelType::HealHero> {
 };
 
 /// An effect plays on a unit without a card.
-struct IndependentParticleTriggerModel
-    : Message<IndependentParticleTriggerModel, ModelType::IndependentParticleTrigger> {
+struct IndependentParticleTriggerModel : Message<IndependentParticleTriggerModel> {
     IndependentParticles Particle{};
     int32_t ElementId = 0;
 
@@ -188,7 +187,7 @@ struct IndependentParticleTriggerModel
 };
 
 /// Whether a unit attacks with magic.
-struct IsHeroMagicAttackModel : Message<IsHeroMagicAttackModel, ModelType::IsHeroMagicAttack> {
+struct IsHeroMagicAttackModel : Message<IsHeroMagicAttackModel> {
     int32_t HeroElementId = 0;
     bool IsMagicAttack = false;
 
@@ -196,14 +195,14 @@ struct IsHeroMagicAttackModel : Message<IsHeroMagicAttackModel, ModelType::IsHer
 };
 
 /// The current stats of the units.
-struct SendSimpleHeroStatsModel : Message<SendSimpleHeroStatsModel, ModelType::SendSimpleHeroStats> {
+struct SendSimpleHeroStatsModel : Message<SendSimpleHeroStatsModel> {
     List<Shared<SimpleHeroStats>> HeroList;
 
     FIELDS(HeroList)
 };
 
 /// A unit leaves the battlefield without dying.
-struct UnitDespawnModel : Message<UnitDespawnModel, ModelType::UnitDespawn> {
+struct UnitDespawnModel : Message<UnitDespawnModel> {
     int32_t ElementId = 0;
 
     FIELDS(ElementId)

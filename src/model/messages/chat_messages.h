@@ -5,7 +5,7 @@
 namespace model {
 
 /// Joins or leaves a channel.
-struct ConnectToChannelModel : Message<ConnectToChannelModel, ModelType::ConnectToChannel> {
+struct ConnectToChannelModel : Message<ConnectToChannelModel> {
     int64_t ChannelId = 0;  // 0 for the global or guild channel, whose id the reply names
     model::ChannelType ChannelType{};
     String PlayerId;
@@ -22,7 +22,7 @@ struct ConnectToChannelModel : Message<ConnectToChannelModel, ModelType::Connect
 };
 
 /// A chat line with its sender's profile.
-struct SendMessageModel : Message<SendMessageModel, ModelType::SendMessage> {
+struct SendMessageModel : Message<SendMessageModel> {
     String Message;
     String PlayerId;
     String PlayerName;
@@ -41,7 +41,7 @@ struct SendMessageModel : Message<SendMessageModel, ModelType::SendMessage> {
 };
 
 /// What the player is doing.
-struct UpdatePlayerStateModel : Message<UpdatePlayerStateModel, ModelType::UpdatePlayerState> {
+struct UpdatePlayerStateModel : Message<UpdatePlayerStateModel> {
     String PlayerId;
     int32_t MainHeroId = 0;
     int32_t MainHeroCostume = 0;
@@ -54,7 +54,7 @@ struct UpdatePlayerStateModel : Message<UpdatePlayerStateModel, ModelType::Updat
 };
 
 /// An invitation into a lobby.
-struct InvitePlayerToPartyModel : Message<InvitePlayerToPartyModel, ModelType::InvitePlayerToParty> {
+struct InvitePlayerToPartyModel : Message<InvitePlayerToPartyModel> {
     String PlayerIdToInvite;
     String PlayerName;  // the inviting player's
     int64_t PartyId = 0;
@@ -63,7 +63,7 @@ struct InvitePlayerToPartyModel : Message<InvitePlayerToPartyModel, ModelType::I
 };
 
 /// The players in a channel.
-struct GetChannelOccupantsModel : Message<GetChannelOccupantsModel, ModelType::GetChannelOccupants> {
+struct GetChannelOccupantsModel : Message<GetChannelOccupantsModel> {
     int64_t ChannelId = 0;
     model::ChannelType ChannelType{};
     List<Shared<SimplePlayer>> Players;

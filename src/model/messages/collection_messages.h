@@ -5,7 +5,7 @@
 namespace model {
 
 /// The card collection as the deck screen leaves it.
-struct CardCollectionRefreshModel : Message<CardCollectionRefreshModel, ModelType::CardCollectionRefresh> {
+struct CardCollectionRefreshModel : Message<CardCollectionRefreshModel> {
     String PlayerId;
     List<Shared<Card>> CardCollection;
 
@@ -13,7 +13,7 @@ struct CardCollectionRefreshModel : Message<CardCollectionRefreshModel, ModelTyp
 };
 
 /// The hero collection; the client does not use it.
-struct HeroCollectionRefreshModel : Message<HeroCollectionRefreshModel, ModelType::HeroCollectionRefresh> {
+struct HeroCollectionRefreshModel : Message<HeroCollectionRefreshModel> {
     String PlayerId;
     List<Shared<Hero>> HeroCollection;
 
@@ -21,8 +21,7 @@ struct HeroCollectionRefreshModel : Message<HeroCollectionRefreshModel, ModelTyp
 };
 
 /// Puts items on a hero or takes one off.
-struct EquipmentCollectionRefreshModel
-    : Message<EquipmentCollectionRefreshModel, ModelType::EquipmentCollectionRefresh> {
+struct EquipmentCollectionRefreshModel : Message<EquipmentCollectionRefreshModel> {
     String PlayerId;
     int32_t ItemElementId = 0;
     EquipType EquipmentType{};
@@ -36,7 +35,7 @@ struct EquipmentCollectionRefreshModel
 };
 
 /// Fuses cards.
-struct CombineCardsModel : Message<CombineCardsModel, ModelType::CombineCards> {
+struct CombineCardsModel : Message<CombineCardsModel> {
     List<Shared<Card>> Cards;  // those to fuse; in the reply, those obtained
     String PlayerId;
     List<Shared<Card>> NewCollection;  // null when refused
@@ -48,7 +47,7 @@ struct CombineCardsModel : Message<CombineCardsModel, ModelType::CombineCards> {
 };
 
 /// Fuses the cards of one colour in a batch.
-struct BatchCombineModel : Message<BatchCombineModel, ModelType::BatchCombine> {
+struct BatchCombineModel : Message<BatchCombineModel> {
     ColorLevel Color{};
     String PlayerId;
     List<Shared<Card>> Output;
@@ -58,7 +57,7 @@ struct BatchCombineModel : Message<BatchCombineModel, ModelType::BatchCombine> {
 };
 
 /// Saves the decks.
-struct UpdateActiveDeckModel : Message<UpdateActiveDeckModel, ModelType::UpdateActiveDeck> {
+struct UpdateActiveDeckModel : Message<UpdateActiveDeckModel> {
     List<Shared<Deck>> Decks;
     String PlayerId;
     int32_t ActiveDeck = 0;
@@ -70,7 +69,7 @@ struct UpdateActiveDeckModel : Message<UpdateActiveDeckModel, ModelType::UpdateA
 };
 
 /// Fuses items.
-struct CombineEquipmentModel : Message<CombineEquipmentModel, ModelType::CombineEquipment> {
+struct CombineEquipmentModel : Message<CombineEquipmentModel> {
     List<Shared<model::Equipment>> Equipment;  // those to fuse; in the reply, those obtained
     String PlayerId;
     List<Shared<model::Equipment>> NewCollection;  // null when refused
@@ -80,7 +79,7 @@ struct CombineEquipmentModel : Message<CombineEquipmentModel, ModelType::Combine
 };
 
 /// Sells one item.
-struct SellEquipmentModel : Message<SellEquipmentModel, ModelType::SellEquipment> {
+struct SellEquipmentModel : Message<SellEquipmentModel> {
     String PlayerId;
     int32_t ElementId = 0;
     int32_t HeroElementId = 0;  // 0 while the item lies in the inventory
@@ -93,7 +92,7 @@ struct SellEquipmentModel : Message<SellEquipmentModel, ModelType::SellEquipment
 };
 
 /// Tries to raise an item's level.
-struct UpgradeEquipmentModel : Message<UpgradeEquipmentModel, ModelType::UpgradeEquipment> {
+struct UpgradeEquipmentModel : Message<UpgradeEquipmentModel> {
     int32_t ElementId = 0;
     String PlayerId;            // null in the reply when refused
     int32_t HeroElementId = 0;  // 0 while the item lies in the inventory
@@ -105,7 +104,7 @@ struct UpgradeEquipmentModel : Message<UpgradeEquipmentModel, ModelType::Upgrade
 };
 
 /// Chooses the main hero.
-struct ChangeMainHeroModel : Message<ChangeMainHeroModel, ModelType::ChangeMainHero> {
+struct ChangeMainHeroModel : Message<ChangeMainHeroModel> {
     String PlayerId;
     int32_t Hero = 0;  // the hero's Identifier
 
@@ -113,7 +112,7 @@ struct ChangeMainHeroModel : Message<ChangeMainHeroModel, ModelType::ChangeMainH
 };
 
 /// Gives a hero experience potions.
-struct HeroExperiencePotionModel : Message<HeroExperiencePotionModel, ModelType::HeroExperiencePotion> {
+struct HeroExperiencePotionModel : Message<HeroExperiencePotionModel> {
     String PlayerId;
     int32_t HeroId = 0;
     BasicCurrency Type{};
@@ -124,7 +123,7 @@ struct HeroExperiencePotionModel : Message<HeroExperiencePotionModel, ModelType:
 };
 
 /// Sells several items.
-struct BulkSellEquipmentModel : Message<BulkSellEquipmentModel, ModelType::BulkSellEquipment> {
+struct BulkSellEquipmentModel : Message<BulkSellEquipmentModel> {
     String PlayerId;
     List<Shared<Equipment>> SellList;
     int32_t GoldReturned = 0;
@@ -135,7 +134,7 @@ struct BulkSellEquipmentModel : Message<BulkSellEquipmentModel, ModelType::BulkS
 };
 
 /// Sells several cards.
-struct BulkSellCardsModel : Message<BulkSellCardsModel, ModelType::BulkSellCards> {
+struct BulkSellCardsModel : Message<BulkSellCardsModel> {
     String PlayerId;
     List<Shared<Card>> SellList;
     int32_t GoldReturned = 0;
@@ -145,7 +144,7 @@ struct BulkSellCardsModel : Message<BulkSellCardsModel, ModelType::BulkSellCards
 };
 
 /// Locks or unlocks an item.
-struct LockEquipmentModel : Message<LockEquipmentModel, ModelType::LockEquipment> {
+struct LockEquipmentModel : Message<LockEquipmentModel> {
     bool Lock = false;
     String PlayerId;
     int32_t EquipmentElementId = 0;
@@ -155,7 +154,7 @@ struct LockEquipmentModel : Message<LockEquipmentModel, ModelType::LockEquipment
 };
 
 /// Puts a gem into a skill-tree slot or takes it out.
-struct ModifyPlayerSkillTreeModel : Message<ModifyPlayerSkillTreeModel, ModelType::ModifyPlayerSkillTree> {
+struct ModifyPlayerSkillTreeModel : Message<ModifyPlayerSkillTreeModel> {
     String PlayerId;
     int32_t SlotNumber = 0;  // 1 to 5
     bool IsRemove = false;
@@ -167,7 +166,7 @@ struct ModifyPlayerSkillTreeModel : Message<ModifyPlayerSkillTreeModel, ModelTyp
 };
 
 /// Sells a stackable item.
-struct SellConsumableItemModel : Message<SellConsumableItemModel, ModelType::SellConsumableItem> {
+struct SellConsumableItemModel : Message<SellConsumableItemModel> {
     String PlayerId;
     BasicCurrency Item{};
     int32_t GoldReturned = 0;
@@ -178,7 +177,7 @@ struct SellConsumableItemModel : Message<SellConsumableItemModel, ModelType::Sel
 };
 
 /// Uses a stackable item.
-struct UseConsumableItemModel : Message<UseConsumableItemModel, ModelType::UseConsumableItem> {
+struct UseConsumableItemModel : Message<UseConsumableItemModel> {
     String PlayerId;
     BasicCurrency Item{};
     List<Shared<Reward>> Rewards;
@@ -188,7 +187,7 @@ struct UseConsumableItemModel : Message<UseConsumableItemModel, ModelType::UseCo
 };
 
 /// Rolls one of an item's stats again.
-struct ReforgeEquipmentModel : Message<ReforgeEquipmentModel, ModelType::ReforgeEquipment> {
+struct ReforgeEquipmentModel : Message<ReforgeEquipmentModel> {
     int32_t EquipElementId = 0;
     String PlayerId;
     Shared<Stat> Slot;
@@ -200,7 +199,7 @@ struct ReforgeEquipmentModel : Message<ReforgeEquipmentModel, ModelType::Reforge
 };
 
 /// Fuses gems of one kind.
-struct GemFuseModel : Message<GemFuseModel, ModelType::GemFuse> {
+struct GemFuseModel : Message<GemFuseModel> {
     BasicCurrency Type{};
     int32_t Count = 0;
     String PlayerId;
@@ -212,7 +211,7 @@ struct GemFuseModel : Message<GemFuseModel, ModelType::GemFuse> {
 };
 
 /// Raises a hero's skill level for books.
-struct UpgradeHeroSkillModel : Message<UpgradeHeroSkillModel, ModelType::UpgradeHeroSkill> {
+struct UpgradeHeroSkillModel : Message<UpgradeHeroSkillModel> {
     String PlayerId;
     int32_t HeroId = 0;
     int32_t NewSkillLevel = 0;
@@ -222,7 +221,7 @@ struct UpgradeHeroSkillModel : Message<UpgradeHeroSkillModel, ModelType::Upgrade
 };
 
 /// Works one of the gear profiles.
-struct EquipmentProfileActionModel : Message<EquipmentProfileActionModel, ModelType::EquipmentProfileAction> {
+struct EquipmentProfileActionModel : Message<EquipmentProfileActionModel> {
     String PlayerId;
     int32_t Action = 0;   // 0 saves, 1 puts on, 2 clears
     int32_t Profile = 0;  // 1 to 4

@@ -5,7 +5,7 @@
 namespace model {
 
 /// Founds a guild.
-struct CreateGuildModel : Message<CreateGuildModel, ModelType::CreateGuild> {
+struct CreateGuildModel : Message<CreateGuildModel> {
     String GuildName;
     int32_t GuildIcon = 0;
     String PlayerId;
@@ -14,7 +14,7 @@ struct CreateGuildModel : Message<CreateGuildModel, ModelType::CreateGuild> {
 };
 
 /// Changes a member's rank.
-struct GuildPromoteUserModel : Message<GuildPromoteUserModel, ModelType::GuildPromoteUser> {
+struct GuildPromoteUserModel : Message<GuildPromoteUserModel> {
     String CallingPlayerId;
     String PromotingPlayerId;
     GuildAuthority NewAuthority{};  // Leader hands over the leadership
@@ -23,7 +23,7 @@ struct GuildPromoteUserModel : Message<GuildPromoteUserModel, ModelType::GuildPr
 };
 
 /// Changes the guild's messages and icon.
-struct GuildChangeMessageModel : Message<GuildChangeMessageModel, ModelType::GuildChangeMessage> {
+struct GuildChangeMessageModel : Message<GuildChangeMessageModel> {
     String PlayerId;
     String Message;
     String RecruiterMessage;
@@ -33,7 +33,7 @@ struct GuildChangeMessageModel : Message<GuildChangeMessageModel, ModelType::Gui
 };
 
 /// The player's guild and its members.
-struct GetGuildModel : Message<GetGuildModel, ModelType::GetGuild> {
+struct GetGuildModel : Message<GetGuildModel> {
     String PlayerId;
     Shared<Guild> Result;
     List<Shared<Social>> SocialResult;
@@ -43,21 +43,21 @@ struct GetGuildModel : Message<GetGuildModel, ModelType::GetGuild> {
 };
 
 /// The guilds listed for a player who has none.
-struct GetAllGuildsModel : Message<GetAllGuildsModel, ModelType::GetAllGuilds> {
+struct GetAllGuildsModel : Message<GetAllGuildsModel> {
     List<Shared<Guild>> Result;
 
     FIELDS(Result)
 };
 
 /// The guilds that take applications; the client does not use it.
-struct GetAllRecruitingGuildsModel : Message<GetAllRecruitingGuildsModel, ModelType::GetAllRecruitingGuilds> {
+struct GetAllRecruitingGuildsModel : Message<GetAllRecruitingGuildsModel> {
     List<Shared<Guild>> Result;
 
     FIELDS(Result)
 };
 
 /// Applies to a guild.
-struct ApplyToGuildModel : Message<ApplyToGuildModel, ModelType::ApplyToGuild> {
+struct ApplyToGuildModel : Message<ApplyToGuildModel> {
     String PlayerId;
     String GuildId;
 
@@ -65,7 +65,7 @@ struct ApplyToGuildModel : Message<ApplyToGuildModel, ModelType::ApplyToGuild> {
 };
 
 /// Approves or denies an application.
-struct AddToGuildModel : Message<AddToGuildModel, ModelType::AddToGuild> {
+struct AddToGuildModel : Message<AddToGuildModel> {
     String PlayerId;
     Shared<Social> Recruit;
     String GuildId;
@@ -75,7 +75,7 @@ struct AddToGuildModel : Message<AddToGuildModel, ModelType::AddToGuild> {
 };
 
 /// Leaves the guild.
-struct LeaveGuildModel : Message<LeaveGuildModel, ModelType::LeaveGuild> {
+struct LeaveGuildModel : Message<LeaveGuildModel> {
     String PlayerId;
     String GuildId;
 
@@ -83,7 +83,7 @@ struct LeaveGuildModel : Message<LeaveGuildModel, ModelType::LeaveGuild> {
 };
 
 /// Removes a member.
-struct KickFromGuildModel : Message<KickFromGuildModel, ModelType::KickFromGuild> {
+struct KickFromGuildModel : Message<KickFromGuildModel> {
     String PlayerId;
     String PlayerToKick;
     String GuildId;
@@ -92,7 +92,7 @@ struct KickFromGuildModel : Message<KickFromGuildModel, ModelType::KickFromGuild
 };
 
 /// Ends the guild.
-struct DisbandGuildModel : Message<DisbandGuildModel, ModelType::DisbandGuild> {
+struct DisbandGuildModel : Message<DisbandGuildModel> {
     String PlayerId;
     String GuildId;
 

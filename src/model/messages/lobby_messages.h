@@ -5,7 +5,7 @@
 namespace model {
 
 /// Queues for a duel; the client does not use it.
-struct QueueForPvpModel : Message<QueueForPvpModel, ModelType::QueueForPvp> {
+struct QueueForPvpModel : Message<QueueForPvpModel> {
     BattleMode Mode{};
     String PlayerId;
 
@@ -13,7 +13,7 @@ struct QueueForPvpModel : Message<QueueForPvpModel, ModelType::QueueForPvp> {
 };
 
 /// The state of the lobby that the player is in.
-struct MultiplayerLobbyModel : Message<MultiplayerLobbyModel, ModelType::MultiplayerLobby> {
+struct MultiplayerLobbyModel : Message<MultiplayerLobbyModel> {
     List<Shared<Hero>> ActiveHeroes;
     List<Shared<SimplePlayer>> Players;
     String BattleData;
@@ -25,8 +25,7 @@ struct MultiplayerLobbyModel : Message<MultiplayerLobbyModel, ModelType::Multipl
 };
 
 /// Puts a hero into the lobby or takes it out.
-struct MultiplayerLobbyChangeHeroModel
-    : Message<MultiplayerLobbyChangeHeroModel, ModelType::MultiplayerLobbyChangeHero> {
+struct MultiplayerLobbyChangeHeroModel : Message<MultiplayerLobbyChangeHeroModel> {
     Shared<model::Hero> Hero;
     int64_t LobbyId = 0;
     String PlayerId;
@@ -36,8 +35,7 @@ struct MultiplayerLobbyChangeHeroModel
 };
 
 /// Enters or leaves a lobby, or changes the ready state. Its text begins with "Heroes".
-struct MultiplayerLobbyChangePlayerModel
-    : Message<MultiplayerLobbyChangePlayerModel, ModelType::MultiplayerLobbyChangePlayer> {
+struct MultiplayerLobbyChangePlayerModel : Message<MultiplayerLobbyChangePlayerModel> {
     List<Shared<Hero>> Heroes;
     int64_t LobbyId = 0;  // 0 asks for a new lobby, -1 for any open one
     String PlayerId;
@@ -51,7 +49,7 @@ struct MultiplayerLobbyChangePlayerModel
 };
 
 /// A lobby's refusal; the client does not handle it.
-struct MultiplayerLobbyErrorModel : Message<MultiplayerLobbyErrorModel, ModelType::MultiplayerLobbyError> {
+struct MultiplayerLobbyErrorModel : Message<MultiplayerLobbyErrorModel> {
     String Message;
 
     FIELDS(Message)

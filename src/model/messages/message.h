@@ -2,26 +2,25 @@
 
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 #include "model/json/json.h"
 #include "model/messages/message_enums.h"
-#include "model/messages/model_type.h"
 #include "model/records/forward.h"
 
 namespace model {
 
-/// The codec of a class of the message table (message_table.cpp), where every message class must be listed.
-const json::Codec& MessageCodec(const std::type_info& messageClass);
+/// The names of the types, as `EnumName`, `ParseEnum` and `EnumValues` read them; from the message list.
+const char* EnumDeclaration(ModelType);
 
-/// The base of a message class. Messages are aggregates: `TutorialSaveModel{.PlayerId = id, .Key = key}`.
-template <class Derived, model::ModelType Constant>
+/// The base of a message class. Messages are aggregates: `TutorialSaveModel{.PlayerId = id, .Key = key}`. The class's
+/// line in message_list.h gives its number, and the message table (message_table.cpp) defines these members for it.
+template <class Derived>
 struct Message {
-    static constexpr model::ModelType ModelType = Constant;
+    static const model::ModelType ModelType;
 
     std::string JsonSerialize() const { return ToJson(static_cast<const Derived&>(*this)); }
 
-    static const json::Codec& JsonCodec() { return MessageCodec(typeid(Derived)); }
+    static const json::Codec& JsonCodec();
 };
 
 /// A received message, kept as the text it arrived in.

@@ -6,7 +6,7 @@
 #include <typeinfo>
 
 #include "model/json/codec.h"
-#include "model/messages/model_type.h"
+#include "model/records/forward.h"
 
 namespace model {
 

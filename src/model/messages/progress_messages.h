@@ -5,7 +5,7 @@
 namespace model {
 
 /// Claims a quest, or reports that one is complete.
-struct QuestCompleteModel : Message<QuestCompleteModel, ModelType::QuestComplete> {
+struct QuestCompleteModel : Message<QuestCompleteModel> {
     String PlayerId;
     int32_t QuestId = 0;  // a notice with 0 only lights the quest badge
     List<Shared<Reward>> Rewards;
@@ -20,7 +20,7 @@ struct QuestCompleteModel : Message<QuestCompleteModel, ModelType::QuestComplete
 };
 
 /// Claims a mail's attachments.
-struct MailClaimModel : Message<MailClaimModel, ModelType::MailClaim> {
+struct MailClaimModel : Message<MailClaimModel> {
     String PlayerId;
     int32_t MailId = 0;
     List<Shared<Reward>> Rewards;
@@ -32,7 +32,7 @@ struct MailClaimModel : Message<MailClaimModel, ModelType::MailClaim> {
 };
 
 /// A login reward is due.
-struct DailyLoginRewardModel : Message<DailyLoginRewardModel, ModelType::DailyLoginReward> {
+struct DailyLoginRewardModel : Message<DailyLoginRewardModel> {
     String Key;         // "DailyLogin" or "NewPlayer"
     String CallbackId;  // a repeated id is ignored
 
@@ -40,7 +40,7 @@ struct DailyLoginRewardModel : Message<DailyLoginRewardModel, ModelType::DailyLo
 };
 
 /// Accepts the inn's offer of the day.
-struct HeroInnAcceptModel : Message<HeroInnAcceptModel, ModelType::HeroInnAccept> {
+struct HeroInnAcceptModel : Message<HeroInnAcceptModel> {
     String PlayerId;
     Shared<HeroInn> Refresh;
 
@@ -48,7 +48,7 @@ struct HeroInnAcceptModel : Message<HeroInnAcceptModel, ModelType::HeroInnAccept
 };
 
 /// Makes the day's donation at the inn.
-struct HeroInnDonateModel : Message<HeroInnDonateModel, ModelType::HeroInnDonate> {
+struct HeroInnDonateModel : Message<HeroInnDonateModel> {
     String PlayerId;
     Shared<HeroInn> Refresh;
 
@@ -56,7 +56,7 @@ struct HeroInnDonateModel : Message<HeroInnDonateModel, ModelType::HeroInnDonate
 };
 
 /// Claims a new-player mission.
-struct MissionClaimModel : Message<MissionClaimModel, ModelType::MissionClaim> {
+struct MissionClaimModel : Message<MissionClaimModel> {
     Shared<Quest> Mission;
     String PlayerId;
 

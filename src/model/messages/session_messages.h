@@ -5,21 +5,21 @@
 namespace model {
 
 /// The server's error text, shown as it came.
-struct ErrorModel : Message<ErrorModel, ModelType::Error> {
+struct ErrorModel : Message<ErrorModel> {
     String Message;
 
     FIELDS(Message)
 };
 
 /// Every server's first message.
-struct ConnectionStateModel : Message<ConnectionStateModel, ModelType::ConnectionState> {
+struct ConnectionStateModel : Message<ConnectionStateModel> {
     bool IsConnected = false;
 
     FIELDS(IsConnected)
 };
 
 /// A player's bug report.
-struct BugEncounteredModel : Message<BugEncounteredModel, ModelType::BugEncountered> {
+struct BugEncounteredModel : Message<BugEncounteredModel> {
     String PlayerId;
     String Message;
     List<String> StackTrace;  // recent log lines, oldest first
@@ -30,7 +30,7 @@ struct BugEncounteredModel : Message<BugEncounteredModel, ModelType::BugEncounte
 
 namespace LoginModels {
 /// The sign-in at the login server.
-struct LoginModel : Message<LoginModel, ModelType::Login> {
+struct LoginModel : Message<LoginModel> {
     String Auth;
     int32_t LoginType = 0;  // 1 guest, 2 the phone's game sign-in, 3 Apple sign-in
     bool Success = false;
@@ -46,7 +46,7 @@ struct LoginModel : Message<LoginModel, ModelType::Login> {
 
 namespace IdleModels {
 /// The opening message at the main server.
-struct LoginModel : Message<LoginModel, ModelType::Login> {
+struct LoginModel : Message<LoginModel> {
     String LoginId;  // the token of the sign-in reply
 
     FIELDS(LoginId)
@@ -54,7 +54,7 @@ struct LoginModel : Message<LoginModel, ModelType::Login> {
 }  // namespace IdleModels
 
 /// Between servers only.
-struct TokenConvertModel : Message<TokenConvertModel, ModelType::TokenConvert> {
+struct TokenConvertModel : Message<TokenConvertModel> {
     String Token;
     String PlayerId;
     bool Success = false;
@@ -63,7 +63,7 @@ struct TokenConvertModel : Message<TokenConvertModel, ModelType::TokenConvert> {
 };
 
 /// Asks whether the client and its cached tables are current.
-struct VersionCheckModel : Message<VersionCheckModel, ModelType::VersionCheck> {
+struct VersionCheckModel : Message<VersionCheckModel> {
     int32_t ClientBuildVersionCode = 0;
     String ClientBigDataVersion;  // empty when nothing is cached
     bool IsUpdateClient = false;
@@ -74,7 +74,7 @@ struct VersionCheckModel : Message<VersionCheckModel, ModelType::VersionCheck> {
 };
 
 /// The card table.
-struct BigDataCardModel : Message<BigDataCardModel, ModelType::BigDataCard> {
+struct BigDataCardModel : Message<BigDataCardModel> {
     model::List<Shared<Card>> List;
     String Version;
 
@@ -82,7 +82,7 @@ struct BigDataCardModel : Message<BigDataCardModel, ModelType::BigDataCard> {
 };
 
 /// The equipment table.
-struct BigDataEquipModel : Message<BigDataEquipModel, ModelType::BigDataEquip> {
+struct BigDataEquipModel : Message<BigDataEquipModel> {
     model::List<Shared<Equipment>> List;
     String Version;
 
@@ -90,7 +90,7 @@ struct BigDataEquipModel : Message<BigDataEquipModel, ModelType::BigDataEquip> {
 };
 
 /// The hero and costume tables.
-struct BigDataHeroModel : Message<BigDataHeroModel, ModelType::BigDataHero> {
+struct BigDataHeroModel : Message<BigDataHeroModel> {
     model::List<Shared<Hero>> List;
     model::List<Shared<Costume>> CostumeList;
     String Version;
@@ -99,7 +99,7 @@ struct BigDataHeroModel : Message<BigDataHeroModel, ModelType::BigDataHero> {
 };
 
 /// The opponents of the story.
-struct BigDataNpcModel : Message<BigDataNpcModel, ModelType::BigDataNpc> {
+struct BigDataNpcModel : Message<BigDataNpcModel> {
     model::List<Shared<Player>> List;
     String Version;
 
@@ -107,7 +107,7 @@ struct BigDataNpcModel : Message<BigDataNpcModel, ModelType::BigDataNpc> {
 };
 
 /// The quest table.
-struct BigDataQuestModel : Message<BigDataQuestModel, ModelType::BigDataQuest> {
+struct BigDataQuestModel : Message<BigDataQuestModel> {
     model::List<Shared<Quest>> List;
     String Version;
 
@@ -115,7 +115,7 @@ struct BigDataQuestModel : Message<BigDataQuestModel, ModelType::BigDataQuest> {
 };
 
 /// Records a completed tutorial step.
-struct TutorialSaveModel : Message<TutorialSaveModel, ModelType::TutorialSave> {
+struct TutorialSaveModel : Message<TutorialSaveModel> {
     String PlayerId;
     String Key;
 
@@ -123,7 +123,7 @@ struct TutorialSaveModel : Message<TutorialSaveModel, ModelType::TutorialSave> {
 };
 
 /// Records a watched cutscene.
-struct CutsceneSaveModel : Message<CutsceneSaveModel, ModelType::CutsceneSave> {
+struct CutsceneSaveModel : Message<CutsceneSaveModel> {
     String PlayerId;
     String Key;
 
@@ -131,7 +131,7 @@ struct CutsceneSaveModel : Message<CutsceneSaveModel, ModelType::CutsceneSave> {
 };
 
 /// The whole account; as a request, asks for it again.
-struct ResumePlayerProgressModel : Message<ResumePlayerProgressModel, ModelType::ResumePlayerProgress> {
+struct ResumePlayerProgressModel : Message<ResumePlayerProgressModel> {
     bool NewPlayer = false;
     Shared<model::Player> Player;
     bool FirstLoad = false;
@@ -144,7 +144,7 @@ struct ResumePlayerProgressModel : Message<ResumePlayerProgressModel, ModelType:
 };
 
 /// Gives the player a new name.
-struct ChangeUsernameModel : Message<ChangeUsernameModel, ModelType::ChangeUsername> {
+struct ChangeUsernameModel : Message<ChangeUsernameModel> {
     String PlayerId;
     String NewName;
     bool IsSuccessfull = false;
@@ -153,7 +153,7 @@ struct ChangeUsernameModel : Message<ChangeUsernameModel, ModelType::ChangeUsern
 };
 
 /// Obsolete: the player's balances.
-struct CurrencyStatusModel : Message<CurrencyStatusModel, ModelType::CurrencyStatus> {
+struct CurrencyStatusModel : Message<CurrencyStatusModel> {
     String PlayerId;
     int32_t Gold = 0;
     int32_t Diamonds = 0;
@@ -163,17 +163,17 @@ struct CurrencyStatusModel : Message<CurrencyStatusModel, ModelType::CurrencySta
 };
 
 /// The player has gained a level.
-struct LevelUpModel : Message<LevelUpModel, ModelType::LevelUp> {};
+struct LevelUpModel : Message<LevelUpModel> {};
 
 /// Drops the player's queued messages once they have been replayed.
-struct ClearPlayerEventsModel : Message<ClearPlayerEventsModel, ModelType::ClearPlayerEvents> {
+struct ClearPlayerEventsModel : Message<ClearPlayerEventsModel> {
     String PlayerId;
 
     FIELDS(PlayerId)
 };
 
 /// Links the account to a sign-in service.
-struct LinkAccountModel : Message<LinkAccountModel, ModelType::LinkAccount> {
+struct LinkAccountModel : Message<LinkAccountModel> {
     int32_t AccountType = 0;  // 2 the phone's game sign-in, 3 Apple sign-in
     String DeviceId;
     String LinkAccountAuth;

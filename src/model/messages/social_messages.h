@@ -5,7 +5,7 @@
 namespace model {
 
 /// The social list.
-struct SocialModel : Message<SocialModel, ModelType::Social> {
+struct SocialModel : Message<SocialModel> {
     SocialTransactionType Type{};
     List<Shared<Social>> All;
 
@@ -13,14 +13,14 @@ struct SocialModel : Message<SocialModel, ModelType::Social> {
 };
 
 /// The leaderboard.
-struct LeaderboardModel : Message<LeaderboardModel, ModelType::Leaderboard> {
+struct LeaderboardModel : Message<LeaderboardModel> {
     List<Shared<model::Leaderboard>> Leaderboard;
 
     FIELDS(Leaderboard)
 };
 
 /// The world-boss ranking and its reward tiers.
-struct WorldBossRecordsModel : Message<WorldBossRecordsModel, ModelType::WorldBossRecords> {
+struct WorldBossRecordsModel : Message<WorldBossRecordsModel> {
     List<Shared<WorldBossRecord>> Records;
     List<Shared<Quest>> Rewards;
 
@@ -28,7 +28,7 @@ struct WorldBossRecordsModel : Message<WorldBossRecordsModel, ModelType::WorldBo
 };
 
 /// Another player's profile.
-struct ViewPlayerModel : Message<ViewPlayerModel, ModelType::ViewPlayer> {
+struct ViewPlayerModel : Message<ViewPlayerModel> {
     String PlayerId;  // the player to view, not the sender
     Shared<PlayerViewer> Player;
 
@@ -36,7 +36,7 @@ struct ViewPlayerModel : Message<ViewPlayerModel, ModelType::ViewPlayer> {
 };
 
 /// The arena ranking and its reward tiers.
-struct ArenaRecordsModel : Message<ArenaRecordsModel, ModelType::ArenaRecords> {
+struct ArenaRecordsModel : Message<ArenaRecordsModel> {
     List<Shared<ArenaRecord>> Records;
     List<Shared<Quest>> Rewards;
 

@@ -5,7 +5,7 @@
 namespace model {
 
 /// Buys a card pack.
-struct PurchaseCardPackModel : Message<PurchaseCardPackModel, ModelType::PurchaseCardPack> {
+struct PurchaseCardPackModel : Message<PurchaseCardPackModel> {
     String PlayerId;
     model::PackKey PackKey{};
     List<Shared<Card>> ObtainedCards;
@@ -16,7 +16,7 @@ struct PurchaseCardPackModel : Message<PurchaseCardPackModel, ModelType::Purchas
 };
 
 /// Buys a hero.
-struct PurchaseHeroModel : Message<PurchaseHeroModel, ModelType::PurchaseHero> {
+struct PurchaseHeroModel : Message<PurchaseHeroModel> {
     String PlayerId;
     int32_t HeroId = 0;
     bool Success = false;
@@ -25,7 +25,7 @@ struct PurchaseHeroModel : Message<PurchaseHeroModel, ModelType::PurchaseHero> {
 };
 
 /// Buys a store item with a game currency.
-struct PurchaseMiscStoreItemModel : Message<PurchaseMiscStoreItemModel, ModelType::PurchaseMiscStoreItem> {
+struct PurchaseMiscStoreItemModel : Message<PurchaseMiscStoreItemModel> {
     String PlayerId;
     String Item;      // the name of a BasicCurrency or RewardType member
     String Currency;  // null when priced in world-boss or arena tokens
@@ -38,7 +38,7 @@ struct PurchaseMiscStoreItemModel : Message<PurchaseMiscStoreItemModel, ModelTyp
 };
 
 /// Buys deck slots.
-struct PurchaseAdditionalDecksModel : Message<PurchaseAdditionalDecksModel, ModelType::PurchaseAdditionalDecks> {
+struct PurchaseAdditionalDecksModel : Message<PurchaseAdditionalDecksModel> {
     String PlayerId;
     int32_t NewDecksCount = 0;
 
@@ -46,7 +46,7 @@ struct PurchaseAdditionalDecksModel : Message<PurchaseAdditionalDecksModel, Mode
 };
 
 /// Buys a costume.
-struct PurchaseCostumeModel : Message<PurchaseCostumeModel, ModelType::PurchaseCostume> {
+struct PurchaseCostumeModel : Message<PurchaseCostumeModel> {
     String PlayerId;
     int32_t HeroId = 0;
     int32_t CostumeId = 0;
@@ -56,7 +56,7 @@ struct PurchaseCostumeModel : Message<PurchaseCostumeModel, ModelType::PurchaseC
 };
 
 /// Dresses a hero in a costume.
-struct ChangeCostumeModel : Message<ChangeCostumeModel, ModelType::ChangeCostume> {
+struct ChangeCostumeModel : Message<ChangeCostumeModel> {
     String PlayerId;
     int32_t HeroId = 0;
     int32_t CostumeId = 0;

@@ -30,6 +30,8 @@ enum class ColorLevel : int32_t;
 enum class DeckId : int32_t;
 enum class EquipType : int32_t;
 enum class GuildAuthority : int32_t;
+/// Its members are in model_type.h.
+enum class ModelType : int32_t;
 enum class QuestType : int32_t;
 enum class Team : int32_t;
 

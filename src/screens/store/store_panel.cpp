@@ -42,7 +42,6 @@ LargeButtonNavigationButton& StorePanel::PageButton(std::string_view data) const
 void StorePanel::OnClose() {
     if (!_manager) return;
     _manager->CheckForMainScreenTutorialEvents();
-    _manager->SetPanelScreenFadeout(false);
 }
 
 void StorePanel::HideChildren() const {

@@ -21,6 +21,9 @@ public:
 private:
     void OnCreate() override;
     void OnClose() override;
+    void ShowPage(MainScreenManager& manager, std::string_view page) override {
+        page.empty() ? Show(manager) : Show(manager, page);
+    }
     void DoOnSelect() override { HideChildren(); }
     void HideChildren() const;
 };

@@ -37,7 +37,7 @@ void LeaderboardPanel::Show(MainScreenManager& manager) {
 }
 
 void LeaderboardPanel::Refresh(MainScreenManager& manager, ViewType type) {
-    UiContainer::Sfx(manager, 0);
+    UiContainer::Sfx(manager, "Button1");
     _state = type;
     SetListeners(manager);
     auto rows = manager.LeaderboardList.Where([type](const auto& row) { return row && IsRanked(*row, type); });

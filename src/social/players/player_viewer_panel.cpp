@@ -95,7 +95,6 @@ void PlayerViewerPanel::OnClose() {
     RenderTexture->SetActive(false);
     HeroStand->Hide();
     CancelInvokes();
-    _manager->SetPanelScreenFadeout(false);
 }
 
 void ViewPlayerEvent::OnHome(const Model& reply, const Sender&, MainScreenManager& manager) {

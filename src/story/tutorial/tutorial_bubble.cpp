@@ -1,6 +1,7 @@
 #include "story/tutorial/tutorial_bubble.h"
 
 #include "battle/game_manager.h"
+#include "core/helpers/text.h"
 #include "core/home/main_screen_manager.h"
 #include "engine/render3d/view/collider.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +13,8 @@ namespace {
 
 /// How long a step waits for its control to appear, before its speech bubble takes the tap in the control's place.
 constexpr float patienceSeconds = 3;
+/// How often a step looks again at what lies around it, when nothing that it knows of has moved.
+constexpr float replanSeconds = 0.25f;
 
 /// Where the player sees a node of the interface or of the world; empty if nowhere.
 Rect AreaOf(const Node* node) {
@@ -26,19 +29,6 @@ void Cover(Box& box, const Rect& area) {
     const Vec2 size = glm::round(area.Size());
     if (glm::distance(box.Size(), size) > 1) box.SetSize(size.x, size.y);
     box.CenterOn(area.Center());
-}
-
-/// Which way from the target the speech stands, given the room that it and its arrow need: above or below, towards the
-/// middle of the screen, unless only the other way has room; beside the target if neither has.
-Vec2 SideOf(const Rect& target, Vec2 need, Vec2 screen) {
-    const Vec2 up{0, -1}, down{0, 1}, left{-1, 0}, right{1, 0};
-    const float roomAbove = target.Y, roomBelow = screen.y - target.Bottom();
-    const float roomLeft = target.X, roomRight = screen.x - target.Right();
-    const bool isAbove = target.Center().y > screen.y / 2;
-    if ((isAbove ? roomAbove : roomBelow) >= need.y) return isAbove ? up : down;
-    if ((isAbove ? roomBelow : roomAbove) >= need.y) return isAbove ? down : up;
-    if (std::max(roomLeft, roomRight) >= need.x) return roomRight >= roomLeft ? right : left;
-    return isAbove ? up : down;
 }
 
 }  // namespace
@@ -61,6 +51,10 @@ void TutorialBubble::Configure(const Attributes& attributes) {
     Flag = attributes.Choice("Flag", {"None", "Mainscreen", "Game"}, ManagerFlag::None);
     ClearOnly = attributes.Bool("ClearOnly");
     Target = attributes.Text("Target");
+    About.clear();
+    for (const auto& name : Split(attributes.Text("About"), ' ')) {
+        if (!name.empty()) About.emplace_back(name);
+    }
     const std::string action = attributes.Text("Action");
     if (action.empty()) return;
     if (Flag == ManagerFlag::None) throw ContentError("A tutorial step with an action needs a Flag");
@@ -110,7 +104,7 @@ void TutorialBubble::OnLateFrame() {
     const Rect target = AreaOf(FindTarget());
     Arrow->SetActive(!target.IsEmpty());
     Window->SetActive(!target.IsEmpty() || (ClearFlag && _secondsShown > patienceSeconds));
-    target.IsEmpty() ? StandAlone() : PointAt(target.Grown(6));
+    target.IsEmpty() ? StandAlone() : PointAt(target);
     PlaceControls();
 }
 
@@ -120,19 +114,31 @@ void TutorialBubble::StandAlone() {
     OpenWindow(Window->IsActive() ? speech : Rect{speech.Center().x, speech.Center().y, 0, 0});
 }
 
+std::vector<Rect> TutorialBubble::AboutAreas() const {
+    std::vector<Rect> areas;
+    for (const std::string& name : About)
+        areas.push_back(AreaOf(World::Current().Root().FindNamed(name, Search::ActiveOnly)));
+    return areas;
+}
+
 void TutorialBubble::PointAt(const Rect& target) {
-    constexpr float margin = 16;
     const Vec2 screen = World::Get<Canvas>().Size();
-    const float arrow = Arrow->Size().y;
-    const Vec2 half = Speech->ScreenRect().Size() / 2.f;
-    const Vec2 away = SideOf(target, 2.f * half + arrow + margin, screen);
-    const Vec2 edge = target.Center() + away * target.Size() / 2.f;
+    const Rect window = target.Grown(6);
+    const Vec2 arrow = Arrow->Size(), speech = Speech->ScreenRect().Size();
+    TutorialGround ground{.Window = window, .About = AboutAreas()};
+    std::vector<float> inputs{target.X, target.Y, target.Width, target.Height, speech.x, speech.y, screen.x, screen.y};
+    for (const Rect& area : ground.About) inputs.insert(inputs.end(), {area.X, area.Y, area.Width, area.Height});
+    _placement.SecondsLeft -= World::Current().UnscaledDeltaTime();
+    if (inputs != _placement.Inputs || _placement.SecondsLeft <= 0) {
+        ground.ReadWords();
+        _placement = {PlanTutorialStep(target, arrow, speech, ground, screen), std::move(inputs), replanSeconds};
+    }
+    const Vec2 away = _placement.Plan.Away;
     // Unturned, the arrow points down.
     Arrow->SetRotation(glm::degrees(std::atan2(away.x, -away.y)));
-    Arrow->CenterOn(edge + away * (arrow / 2));
-    const Vec2 speech = edge + away * (arrow + glm::dot(glm::abs(away), half));
-    Speech->CenterOn(glm::clamp(speech, half + margin, screen - half - margin));
-    OpenWindow(target);
+    Arrow->CenterOn(_placement.Plan.Tip + away * (TutorialPlan::TipReach * arrow.y));
+    Speech->CenterOn(_placement.Plan.Speech);
+    OpenWindow(window);
 }
 
 void TutorialBubble::PlaceControls() const {

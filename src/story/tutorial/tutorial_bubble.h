@@ -2,6 +2,7 @@
 
 #include "core/scenes/connected_manager.h"
 #include "story/tutorial/tutorial_events.h"
+#include "story/tutorial/tutorial_placement.h"
 
 namespace game {
 
@@ -33,6 +34,8 @@ class TutorialBubble : public Component {
 public:
     bool PrepareClear() const { return Flag == ManagerFlag::None || ClearOnly || IsReady; }
     bool PointsIntoWorld() const;
+    /// What the step points at, once it is on show.
+    Node* FindTarget() const;
     void SetHighlight(bool isOn) const;
 
     ManagerFlag Flag = ManagerFlag::None;
@@ -44,6 +47,11 @@ public:
     GameManagerTutorialEvent GameManagerClear;
     /// "Id" or "Ancestor/Id" of what to point at, in place of the action's control.
     std::string Target;
+    /// The same, for what else the step's words speak of: the speech keeps off those as best it can.
+    std::vector<std::string> About;
+
+    /// Where the player sees each of `About`; empty for one that is not on show.
+    std::vector<Rect> AboutAreas() const;
 
     OptionalHandle<TutorialButton> ClearFlag;
     OptionalHandle<game::NotificationButton> NotificationButton;
@@ -58,14 +66,21 @@ private:
     void Activate();
     /// Its action is the player's to do in their own turn, and the enemy is playing.
     bool AwaitsOwnTurn() const;
-    Node* FindTarget() const;
     void PointAt(const Rect& target);
     void StandAlone();
     void OpenWindow(const Rect& area);
     void PlaceControls() const;
 
+    /// Where the arrow and the speech stand, and what they were worked out from.
+    struct Placement {
+        TutorialPlan Plan;
+        std::vector<float> Inputs;
+        float SecondsLeft = 0;
+    };
+
     Handle<TutorialManager> _manager{SetInCode};
     float _secondsShown = 0;
+    Placement _placement;
 };
 
 }  // namespace game

@@ -1,11 +1,14 @@
 #include "ui/diagnostics/debug_panel.h"
 
+#include <fmt/ranges.h>
+
 #include "core/diagnostics/exception_logger.h"
 #include "core/scenes/manager.h"
 #include "core/state/resource_consts.h"
 #include "engine/platform/device.h"
 #include "engine/platform/window.h"
 #include "engine/render3d/world_renderer.h"
+#include "engine/scene/left_out.h"
 #include "ui/settings/settings_panel.h"
 
 namespace game {
@@ -122,6 +125,18 @@ void DebugTapTrigger::OnPointerClick(const Press&) {
     if (++_count <= 20) return;
     _count = 0;
     panel ? panel->Show() : window->Show();
+}
+
+void LeftOutBanner::OnCreate() {
+#ifndef NDEBUG
+    const auto show = [this] {
+        const std::vector<std::string>& faults = World::Get<LeftOut>().Faults;
+        Faults->SetText(fmt::format("{}", fmt::join(faults, "\n")));
+        SetActive(!faults.empty());
+    };
+    World::Get<LeftOut>().Added.Add(*this, [show](const std::string&) { show(); });
+    show();
+#endif
 }
 
 }  // namespace game

@@ -60,4 +60,14 @@ private:
     int _count = 0;
 };
 
+/// In a development build, names at the top of the screen each part of a layout that failed and was left out.
+class LeftOutBanner : public Component {
+public:
+    Handle<Label> Faults;
+    WIRED(Faults)
+
+private:
+    void OnCreate() override;
+};
+
 }  // namespace game

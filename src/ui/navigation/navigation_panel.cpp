@@ -9,7 +9,6 @@
 namespace game {
 
 void NavigationPanel::Show(MainScreenManager& manager) {
-    constexpr int32_t guildLevel = 15;
     PanelBase::Show(manager);
     const UiContainer& shell = *manager.UiContainer;
     const auto leadsTo = [this](Button& shortcut, const Handle<Button>& target) {
@@ -31,11 +30,12 @@ void NavigationPanel::Show(MainScreenManager& manager) {
         shell.GuildButton->Element().OnClick();
         Close();
     });
-    GuildBtn->SetLockClick([&manager] {
+    const LevelLock& guild = LevelLockOf("GuildButton");
+    GuildBtn->SetLockClick([&manager, &guild] {
         manager.NotificationPanel->Show(manager, Translate::String("NOTIFICATION"),
-                                        Translate::String("Guild unlocks at level 15"));
+                                        Translate::String(guild.Explanation));
     });
-    if (manager.Player->Level < guildLevel) GuildBtn->Lock(true);
+    if (manager.Player->Level < guild.UnlockLevel) GuildBtn->Lock(true);
 }
 
 }  // namespace game

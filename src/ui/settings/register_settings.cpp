@@ -13,6 +13,7 @@ namespace game {
 void RegisterSettings(Registrar& add) {
     add.Components.Add<SettingsPanel, QualitySection, HelpPanel, NameSelectionPanel>();
     add.Components.Add<LogView, DebugPanel, DebugWindow, DebugTapTrigger, TestHomeScreenPerformance>();
+    add.Components.Add<LeftOutBanner>();
     add.Handlers.Add<LinkAccountEvent>();
 }
 

@@ -7,6 +7,7 @@ namespace game {
 
 void RegisterShell(Registrar& add) {
     add.Components.Add<UiContainer, PlayerResources, DailyCountdownTimer, NotificationButton, PanelHeader>();
+    add.Components.Add<PanelOpener>();
     add.Components.Add<LockBlocker, LockableElement, LockableButton, LockableToggle>();
     add.Components.Add<SceneFadeOut, Fluff, FlexibleButton, QualityManager>();
 }

@@ -1,12 +1,48 @@
 #include "ui/shell/shell_widgets.h"
 
 #include "core/home/main_screen_manager.h"
+#include "engine/scene/left_out.h"
 #include "ui/shell/ui_container.h"
 
 namespace game {
 
 NotificationButton& GetNotificationButton(const Component& button) {
     return button.GetNode().Get<NotificationButton>();
+}
+
+void PanelOpener::Attach(MainScreenManager& manager) {
+    if (opens.empty()) return;
+    std::vector<std::string> ids;
+    PanelBase* target = nullptr;
+    for (PanelBase* panel : World::Current().Root().FindAll<PanelBase>(Search::IncludeInactive)) {
+        if (panel->GetNode().IsDestroyed()) continue;
+        if (panel->GetNode().Name == opens) {
+            target = panel;
+            break;
+        }
+        ids.push_back(panel->GetNode().Name);
+    }
+    const auto isLeftOut = [this](const std::string& fault) {
+        return fault.find(fmt::format("/{} is left out", opens)) != fault.npos;
+    };
+    // A panel that was left out has told its fault, and its button does nothing.
+    if (!target && std::ranges::any_of(World::Get<LeftOut>().Faults, isLeftOut)) return;
+    if (!target) {
+        throw ContentError(fmt::format("{}: opens=\"{}\" names no panel of the scene; the nearest id is '{}'",
+                                       GetNode().Source()->Origin, opens, NearestName(opens, ids)));
+    }
+    const Backdrop dims = backdrop == "dimmed" ? Backdrop::Dimmed : Backdrop::Unchanged;
+    GetNode().Get<Button>().SetAction(manager, [this, &manager, target = Handle<PanelBase>{target}, dims] {
+        UiContainer::Sfx(manager, clickSound);
+        if (clearsBadge) GetNotificationButton(*this).HideNotification();
+        target->Open(manager, dims, page);
+    });
+}
+
+const LevelLock& LevelLockOf(std::string_view buttonId) {
+    const auto found = std::ranges::find(LevelLocks, buttonId, &LevelLock::ButtonId);
+    if (found == LevelLocks.end()) throw std::logic_error(fmt::format("{} has no level lock", buttonId));
+    return *found;
 }
 
 void PanelHeader::Attach(const Component& panel, MainScreenManager* manager) {

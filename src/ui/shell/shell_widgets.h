@@ -23,6 +23,35 @@ public:
 /// The badge on the control's own node; throws if it has none.
 NotificationButton& GetNotificationButton(const Component& button);
 
+/// What a home button opens, as its layout names it: `opens` is the id of a panel of the scene, `page` the page to
+/// open it at, `backdrop="dimmed"` dims the home screen behind it until it closes, `clickSound` names the menu sound
+/// that the tap plays, and `clearsBadge` hides the button's badge. Without `opens` it does nothing.
+class PanelOpener : public Component {
+public:
+    /// Gives its button the action; throws, naming the nearest id, if the scene has no such panel.
+    void Attach(MainScreenManager& manager);
+
+    std::string opens, page, backdrop, clickSound = "Button1";
+    bool clearsBadge = false;
+    CONFIGURED(opens, page, backdrop, clickSound, clearsBadge)
+};
+
+/// A home button that the player's level must reach before it opens, and the text that explains it until then.
+struct LevelLock {
+    std::string_view ButtonId;
+    int32_t UnlockLevel;
+    std::string_view Explanation;
+};
+
+/// Every level lock of the home screen; the navigation panel applies the guild's to its own entry.
+inline constexpr std::array<LevelLock, 4> LevelLocks{{{"FuseBtn", 5, "Card Fusion unlocks at level 5"},
+                                                      {"EquipFuseBtn", 5, "Gear Fusion unlocks at level 5"},
+                                                      {"SkillTreeBtn", 10, "Gem Inscription unlocks at level 10"},
+                                                      {"GuildButton", 15, "Guild unlocks at level 15"}}};
+
+/// The lock of that button; throws if it has none.
+const LevelLock& LevelLockOf(std::string_view buttonId);
+
 /// The buttons of a panel's header bar, any of which may be absent. Its mail, inventory and navigation buttons tap
 /// the home screen's own.
 class PanelHeader : public PanelHeaderBase {

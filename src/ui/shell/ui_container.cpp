@@ -2,8 +2,11 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/home/main_screen_manager.h"
+#include "core/panels/notification_panel.h"
+#include "core/translation/translate.h"
 #include "ui/heroes/hero_resource_holder.h"
 #include "ui/shell/player_resources.h"
+#include "ui/shell/shell_widgets.h"
 
 namespace game {
 
@@ -39,9 +42,34 @@ void UiContainer::RepeatStaminaCheck() const {
     }
 }
 
-void UiContainer::Sfx(MainScreenManager& manager, int button) {
-    if (button == 0) manager.AudioManager->MenuSFX->PlayButton1();
-    if (button == 1) manager.AudioManager->MenuSFX->PlayButton2();
+void UiContainer::Init(MainScreenManager& manager) {
+    // A button that names no panel, or one that was left out, fails alone.
+    for (PanelOpener* opener : GetNode().FindAll<PanelOpener>(Search::IncludeInactive)) {
+        Guarded("a home button", [&] { opener->Attach(manager); });
+    }
+    for (const LevelLock& lock : LevelLocks) {
+        GetNode().FindNamed(lock.ButtonId)->Get<LockableButton>().SetLockClick([&manager, text = lock.Explanation] {
+            Sfx(manager, "Button1");
+            manager.NotificationPanel->Show(manager, Translate::String("NOTIFICATION"), Translate::String(text));
+        });
+    }
+    ConnectFeatures(manager);
+}
+
+void UiContainer::LockByLevel(int32_t level) const {
+    for (const LevelLock& lock : LevelLocks) {
+        if (level < lock.UnlockLevel) GetNode().FindNamed(lock.ButtonId)->Get<LockableButton>().Lock(true);
+    }
+}
+
+void UiContainer::HideAllPanels() const {
+    for (PanelBase* panel : Panels->FindAll<PanelBase>()) {
+        if (panel->IsActiveAndEnabled()) panel->Close();
+    }
+}
+
+void UiContainer::Sfx(MainScreenManager& manager, std::string_view sound) {
+    manager.AudioManager->MenuSFX->Play(sound);
 }
 
 }  // namespace game

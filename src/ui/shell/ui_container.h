@@ -42,7 +42,8 @@ class WorldBossPanel;
 /// reach each other through it.
 class UiContainer : public Component {
 public:
-    /// Gives each button its action.
+    /// Gives each button its action: a button whose layout names what it `opens` opens that, and the level locks
+    /// explain themselves.
     void Init(MainScreenManager& manager);
     void SetPlayer(const Shared<Player>& player, MainScreenManager& manager);
     void SetExpBar(const Player& player) const;
@@ -50,10 +51,10 @@ public:
     void RepeatStaminaCheck() const;
     /// Locks the buttons that the level has not earned yet.
     void LockByLevel(int32_t level) const;
-    /// Closes the store and the heroes panel.
+    /// Closes every home panel that is open.
     void HideAllPanels() const;
-    /// Plays click sound 0 or 1.
-    static void Sfx(MainScreenManager& manager, int button);
+    /// Plays the menu sound of that name, such as "Button1".
+    static void Sfx(MainScreenManager& manager, std::string_view sound);
 
     Handle<Button> DecksBtn, QuestBtn, HeroesBtn, EquipFuseBtn, CardStoreBtn, CollectionBtn, StoryBtn, AdventureBtn,
         SettingsBtn, MailBtn, InventoryBtn, NavigatorBtn, HelpBtn, SocialBtn, LeaderboardBtn, HeroInnButton,
@@ -96,10 +97,24 @@ public:
     Handle<game::ArenaPanel> ArenaPanel;
     Handle<game::DailyLoginPanel> DailyLoginPanel;
     Handle<game::NewPlayerLoginPanel> NewPlayerLoginPanel;
-    void WireFields(Wirer& wirer);
+    /// What holds the home panels.
+    Handle<Node> Panels;
+    // The panels' classes need not be complete here: their registration knows them.
+    WIRED(DecksBtn, QuestBtn, HeroesBtn, FuseBtn, EquipFuseBtn, CardStoreBtn, CollectionBtn, StoryBtn, AdventureBtn,
+          SettingsBtn, MailBtn, InventoryBtn, NavigatorBtn, SkillTreeBtn, HelpBtn, SocialBtn, LeaderboardBtn,
+          GuildButton, HeroInnButton, NewPlayerMissionButton, SeasonalEventButton, FusePanel, EquipmentFusePanel,
+          DecksPanel, CollectionPanel, ExpPercent, PlayerLevel, PlayerName, PlayerProfile, ExpBar, QuestPanel,
+          MailPanel, NewPlayerMissionPanel, DailyLoginPanel, NewPlayerLoginPanel, HeroesPanel, HeroInnPanel,
+          SkillTreePanel, InventoryPanel, GuildListPanel, GuildPanel, SocialPanel, LeaderboardPanel, PlayerViewerPanel,
+          NavigationPanel, AdventurePanel, StoryPanel, BookHuntPanel, VoidPanel, BattlePrepPanel, DungeonPrepPanel,
+          ArenaPanel, WorldBossPanel, SettingsPanel, NameSelectionPanel, StorePanel, PurchaseHeroPanel,
+          PurchaseCostumePanel, Panels)
 
 private:
     void OnCreate() override;
+    /// What the layout cannot say: the guild button's request, and how the badges and the panels follow the account.
+    /// It knows the features, so the game's assembly defines it.
+    void ConnectFeatures(MainScreenManager& manager);
 
     Shared<Player> _player;
     std::vector<Handle<game::PlayerResources>> _playerResources;

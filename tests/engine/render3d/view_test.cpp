@@ -97,6 +97,30 @@ TEST_F(ViewTest, DrawsEachShapeInItsOwnColourAndOnlyInItsOwnView) {
     EXPECT_EQ(picture.ColorAt(640, 216), Color::Black);
 }
 
+TEST_F(ViewTest, AViewThatFadesDarkStaysSolidAndShowsOnlyItsNearestFaces) {
+    // A red box behind a blue one, in a view at half its opacity over white.
+    Show(R"(<Box anchor="fill" background="#ffffff">
+              <WorldView anchor="top-left" width="200" height="200" opacity="0.5" fade="dark">
+                <Camera position="0 0 5" lookAt="0" fov="90"/>
+                <Shape color="#0000ff"><box size="2" glow="1"/></Shape>
+                <Shape position="0 0 -2" color="#ff0000"><box size="4" glow="1"/></Shape>
+              </WorldView>
+            </Box>)");
+    const auto expectNear = [](Color shown, Color expected) {
+        const auto channels = [](Color color) { return Vec4{color.R, color.G, color.B, color.A}; };
+        EXPECT_LT(glm::distance(channels(shown), channels(expected)), 0.03f) << shown.ToHex();
+    };
+    // Smooth edges draw the view apart and lay it down whole; the lowest quality draws each mesh straight on.
+    for (const int quality : {2, 0}) {
+        SCOPED_TRACE(quality);
+        World::Get<WorldRenderer>().QualityLevel = quality;
+        const Bitmap picture = App.Capture();
+        expectNear(picture.ColorAt(100, 100), Color{0, 0, 0.5f});
+        expectNear(picture.ColorAt(100, 68), Color{0.5f, 0, 0});
+        expectNear(picture.ColorAt(100, 20), Color::White);
+    }
+}
+
 TEST_F(ViewTest, ATallPhotographIsPaintedInBandsThatJoinWithoutASeam) {
     auto box = std::make_shared<Mesh>();
     ShapeReader{*box, Palette{}}.Add({"box", {{"size", "2"}, {"color", "#ff0000"}, {"glow", "1"}}});

@@ -4,12 +4,14 @@
 #include "engine/content/content_library.h"
 #include "engine/platform/log.h"
 #include "engine/scene/event.h"
+#include "engine/scene/left_out.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -288,6 +290,33 @@ TEST_F(SceneTest, AHandleThatWasNeverSetNamesItsComponentAndTheWiredFieldBesideI
     }
 }
 
+TEST_F(SceneTest, AChildOfAnIsolatingNodeThatFailsIsLeftOutAloneAndTold) {
+    Node& root = Build(R"(<Node>
+        <Node id='Panels' isolates='true'>
+          <Node id='Misspelt' component='Shelf Probe'>
+            <Node id='Titel' component='Plain'/><Node id='Seat' component='Plain'/>
+          </Node>
+          <Node id='Unknown'><Nope/></Node>
+          <Node id='Sound' component='Probe'/>
+        </Node>
+        <Node component='Bench' Seat='#Seat'/>
+      </Node>)");
+    const Bench& bench = root.Child(1).Get<Bench>();
+    // A part that cannot be built is told as it is met; one that cannot be wired, when the parts are wired.
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Panels/Unknown is left out"), HasSubstr("<Nope>")),
+                                          AllOf(HasSubstr("Panels/Misspelt is left out: test.xml:3: "),
+                                                HasSubstr("Shelf::Title wants a Plain with the id 'Title'"),
+                                                HasSubstr("the nearest is 'Titel' (test.xml:4)"))));
+    EXPECT_THAT(World::Get<LeftOut>().Faults, ElementsAre(HasSubstr("Unknown"), HasSubstr("Misspelt")));
+    Step();
+    EXPECT_EQ(root.FindNamed("Misspelt"), nullptr);
+    EXPECT_EQ(root.FindNamed("Unknown"), nullptr);
+    EXPECT_TRUE(root.FindNamed("Sound")->IsActiveInHierarchy());
+    // What refers into a part that was left out is left unset, not failed.
+    EXPECT_FALSE(bench.Seat);
+    EXPECT_THAT(TakeNotes(), ElementsAre("Sound.create", "Sound.enable", "Sound.start"));
+}
+
 TEST_F(SceneTest, ALayoutMistakeNamesItsFileAndLeavesNothing) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"<Node component='Shelf'/>", "'Title'"},
@@ -296,13 +325,19 @@ TEST_F(SceneTest, ALayoutMistakeNamesItsFileAndLeavesNothing) {
         {"<Node class='nope'/>", "'nope'"},
         {"<Node layer='x'/>", "'x'"},
         {"<Node><Subject/></Node>", "includes itself"},
+        // The field, the kind it wants, and the nearest id with its place.
+        {"<Node component='Shelf'>\n<Node id='Titel' component='Plain'/></Node>",
+         "Shelf::Title wants a Plain with the id 'Title' at or below "},
+        {"<Node component='Shelf'>\n<Node id='Titel' component='Plain'/></Node>",
+         "; the nearest is 'Titel' (test.xml:2)"},
+        // A forgotten field is placed, and the file of the wiring named.
         {"<Node component='Sofa'><Node id='Seat' component='Plain'/></Node>",
-         "Sofa: its WIRE or WIRED line lacks the handle field after its wired field Seat; name it there, or give it "
-         "{SetInCode}"},
-        {"<Node><Node component='Sofa'><Node id='Seat' component='Plain'/></Node></Node>", "Sofa: its WIRE"},
+         "Sofa: the WIRE or WIRED lines of tests/engine/scene/scene_test.cpp lack the handle field Back, after its "
+         "wired field Seat; name it there, or give it {SetInCode}"},
+        {"<Node><Node component='Sofa'><Node id='Seat' component='Plain'/></Node></Node>", "Sofa: the WIRE"},
         {"<Node component='Couch'><Node id='Seat' component='Plain'/><Node id='Arm' component='Plain'/></Node>",
-         "Couch: its WIRE or WIRED line lacks the handle field after its wired field Seat and the second handle "
-         "field after its wired field Seat;"},
+         "lack the handle field Back, after its wired field Seat and the second handle field Cushion, after its wired "
+         "field Seat;"},
     };
     for (const auto& mistake : mistakes) {
         EXPECT_THAT([&] { Build(mistake.first); },

@@ -5,6 +5,7 @@
 
 #include "model/lobby/multiplayer_lobby_object.h"
 #include "model/messages/battle_messages.h"
+#include "model/messages/model_type.h"
 #include "model/records/player.h"
 
 namespace model {

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "model/messages/message_table.h"
+#include "model/messages/model_type.h"
 #include "model/records/player.h"
 #include "model/transport/net_peer.h"
 

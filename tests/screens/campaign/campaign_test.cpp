@@ -140,6 +140,15 @@ TEST_F(CampaignTest, TheInnsHelperIsToldApartFromAnOwnedCopy) {
     OpenHome();
     Prep().Show(Home(), "1-2", Difficulty::Normal);
     TapHero(*Prep().HeroHolder, 0);
+    // Each tile in the team fills its seat, the helper's too, though it came from the larger cells of the choice.
+    const Node& seats = Prep().SelectedHeroHolder->Parent()->Child(0);
+    ASSERT_EQ(Prep().SelectedHeroHolder->ChildCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const Rect tile = Prep().SelectedHeroHolder->Child(i).Get<Box>().ScreenRect();
+        const Rect seat = seats.Child(i).Get<Box>().ScreenRect();
+        EXPECT_NEAR(tile.Width, seat.Width, 0.5f) << i;
+        EXPECT_NEAR(tile.Height, seat.Height, 0.5f) << i;
+    }
     Tap("#BattlePrepPanel/ExitBtn");
     EXPECT_FALSE(LastSent<UpdateActiveDeckModel>().StartGame);
     EXPECT_TRUE(SentDeck()->HasHeroInnHelper);

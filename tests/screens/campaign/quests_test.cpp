@@ -7,6 +7,7 @@
 #include "standin/accounts/rewards.h"
 #include "tests/fixtures/battle_test.h"
 #include "tests/fixtures/journey_test.h"
+#include "ui/cards/show_card_pack_panel.h"
 #include "ui/rewards/currency_reward.h"
 #include "ui/shell/ui_container.h"
 
@@ -127,6 +128,13 @@ TEST_F(QuestsTest, AToastFadesByItselfOrLeadsToTheQuests) {
     EXPECT_TRUE(IsVisible("#QuestPanel"));
     EXPECT_FALSE(IsVisible("#HeroesPanel"));
     EXPECT_EQ(Home().QuestNotificationPane->Content->ChildCount(), 0);
+
+    // A card pack brings a quest's toast, which shows over the reveal of the pack.
+    Tap("#QuestPanel/ExitBtn");
+    Home().ShowCardPackPanel->Show(Home().Player->CardCollection, Home());
+    Receive(Completion(QuestType::Main));
+    Tap("\"Day of Glory\"");
+    EXPECT_TRUE(IsVisible("#QuestPanel"));
 }
 
 TEST_F(BattleTest, AQuestToastInBattleIsOnlyDismissedByATap) {

@@ -242,6 +242,20 @@ TEST_F(HeroesTest, TheInnShowsEachStageOfThePact) {
     }
 }
 
+TEST_F(HeroesTest, TheInnsPriceLooksShortOnlyWhenTheGoldIs) {
+    const std::tuple<bool, int32_t, bool> cases[]{{true, 105'800, true}, {false, 10'000, true}, {false, 9'999, false}};
+    OpenHome();
+    for (const auto& [donated, gold, looksPayable] : cases) {
+        Home().Player->HeroInnRecord = Make<HeroInn>(HeroInn{Mizuki, true, 30, donated});
+        Home().Player->Gold = gold;
+        Tap("#HeroInnButton");
+        Wait("#donateCurrency", 1);
+        EXPECT_EQ(IsVisible("#donateCurrency/DisableView"), !looksPayable) << gold;
+        EXPECT_EQ(Find("#donateButton").Get<Button>().IsInteractable(), !donated) << gold;
+        Tap("#HeroInnPanel/ExitBtn");
+    }
+}
+
 class HeroesJourney : public JourneyTest {
 protected:
     /// Changes the server's copy and the client's alike.

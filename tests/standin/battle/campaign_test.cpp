@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+
+#include "model/records/equipment.h"
+#include "model/records/player.h"
 #include "model/records/reward.h"
 #include "model/values/strong_random.h"
 #include "standin/accounts/new_account.h"
+#include "standin/accounts/rewards.h"
 #include "standin/battle/spoils.h"
 #include "standin/core/refusal.h"
 
@@ -25,6 +31,53 @@ GameEndModel Fight(const PlayerRef& player, const std::string& id) {
 
 bool Gave(const GameEndModel& end, RewardType type) {
     return end.Rewards.Any([type](const auto& reward) { return reward->Type == type; });
+}
+
+/// For the features that open as a player rises: the most items that gear fusion offers together, the most cards that
+/// card fusion does, and the green gems without which inscription is not introduced.
+std::array<int32_t, 3> Stock(const Player& player) {
+    std::map<std::pair<int32_t, ColorLevel>, int32_t> items, cards;
+    for (const auto& item : player.EquipmentCollection)
+        if (item->Level == Equipment::MaxLevel && item->Color < ColorLevel::Orange && !item->Locked)
+            ++items[{item->Identifier, item->Color}];
+    for (const auto& card : player.CardCollection)
+        if (card->DeckId == DeckId{} && card->Color != ColorLevel::Red) ++cards[{card->Identifier, card->Color}];
+    const auto most = [](const auto& stacks) {
+        int32_t count = 0;
+        for (const auto& [kind, copies] : stacks) count = std::max(count, copies);
+        return count;
+    };
+    return {most(items), most(cards), player.GetBasicCurrency(BasicCurrency::GemGreenCircle)};
+}
+
+/// Gear fusion opens at level 5, card fusion is introduced at 8 and inscription at 10.
+void ExpectStockFor(const Player& player) {
+    const std::array<int32_t, 3> stock = Stock(player);
+    const std::array<int32_t, 3> needed{player.Level >= 5 ? 2 : 0, player.Level >= 8 ? 2 : 0,
+                                        player.Level >= 10 ? 1 : 0};
+    for (size_t i = 0; i < stock.size(); ++i)
+        EXPECT_GE(stock[i], needed[i]) << "feature " << i << " at level " << player.Level;
+}
+
+TEST(Campaign, EachLevelThatOpensAFeatureBringsSomethingToUseItOn) {
+    const ScopedRandom random(1);
+    const PlayerRef player = MakeNewPlayer();
+    bool showsTheGift = false;
+    for (std::string id = "1-1"; player->Level < 8 && !id.empty();) {
+        const int32_t levelBefore = player->Level;
+        const GameEndModel end = Fight(player, id);
+        if (end.Win) id = end.NextBattle;
+        ExpectStockFor(*player);
+        if (levelBefore < 5 && player->Level >= 5)
+            showsTheGift = end.Rewards.Any([](const auto& reward) { return reward->Level == Equipment::MaxLevel; });
+    }
+    ASSERT_GE(player->Level, 8);
+    EXPECT_TRUE(showsTheGift) << "the result screen lists what the level brought";
+
+    while (player->Level < 11) {
+        GrantRewards(*player, {MakeReward(RewardType::Exp, player->ExpToLevel - player->Exp)});
+        ExpectStockFor(*player);
+    }
 }
 
 TEST(Campaign, ANewAccountWinsChapterOneWithoutChangingItsDeck) {

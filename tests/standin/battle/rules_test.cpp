@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "model/messages/model_type.h"
 #include "model/values/strong_random.h"
 #include "standin/battle/rules/battle.h"
 #include "standin/tables/tables.h"

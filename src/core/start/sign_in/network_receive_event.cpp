@@ -4,6 +4,7 @@
 #include "core/start/start_manager_base.h"
 #include "core/state/globals.h"
 #include "core/translation/translate.h"
+#include "model/messages/model_type.h"
 #include "model/messages/session_messages.h"
 
 namespace game {

@@ -8,13 +8,39 @@
 #include "engine/render3d/world_renderer.h"
 
 namespace engine {
+namespace {
+
+/// Scales every colour of the frame towards black, leaving how much each covers as it is.
+void Darken(WorldFrame& frame, float brightness) {
+    const Color shade{brightness, brightness, brightness, 1};
+    const auto darken = [&](Color& color) { color = color * shade; };
+    for (MeshDraw& draw : frame.Meshes) {
+        darken(draw.Instance.Tint);
+        darken(draw.Instance.Overlay);
+        darken(draw.Instance.Rim);
+    }
+    for (SpriteDraw& sprite : frame.Sprites) darken(sprite.Tint);
+}
+
+}  // namespace
+
+void WorldView::Configure(const Attributes& attributes) {
+    Box::Configure(attributes);
+    _fadesDark = attributes.Text("fade", _fadesDark ? "dark" : "clear") == "dark";
+}
 
 void WorldView::Paint(DrawList& list, const Rect& rect) {
     const Rect reach = Reach(rect);
-    list.AddCustom(reach, [self = Handle<WorldView>{this}, reach](const CustomArea& area) {
+    // Only its own opacity darkens; that of the boxes around it still fades it with them.
+    const float brightness = _fadesDark ? std::clamp(ShownPose().Opacity, 0.0f, 1.0f) : 1.0f;
+    list.AddCustom(reach, [self = Handle<WorldView>{this}, reach, brightness](const CustomArea& area) {
         WorldFrame frame;
-        if (self && self->Compose(frame, reach))
-            World::Get<WorldRenderer>().DrawOver(frame, area, self->SmoothsEdges());
+        if (!self || !self->Compose(frame, reach)) return;
+        if (brightness >= 1 || brightness <= 0)
+            return World::Get<WorldRenderer>().DrawOver(frame, area, self->SmoothsEdges());
+        Darken(frame, brightness);
+        const CustomArea solid{area.Target, area.Bounds, area.Visible, std::min(area.Opacity / brightness, 1.0f)};
+        World::Get<WorldRenderer>().DrawOver(frame, solid, self->SmoothsEdges());
     });
 }
 

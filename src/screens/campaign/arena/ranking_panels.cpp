@@ -31,7 +31,7 @@ void RankingPanel::WireFields(Wirer& wirer) {
 void RankingPanel::Open(MainScreenManager& manager, const char* levelId, BattleMode mode, const SavedLineUp& lineUp) {
     PanelBase::Show(manager);
     FightBtn->SetAction(*this, [&manager, levelId, mode, lineUp] {
-        UiContainer::Sfx(manager, 1);
+        UiContainer::Sfx(manager, "Button2");
         RequestLobby(manager, levelId, mode, NewLobby, lineUp.Load(*manager.Player));
     });
     CurrencyHolderSetup(levelId, *manager.Player, *CurrencyHolder, *FightBtn);

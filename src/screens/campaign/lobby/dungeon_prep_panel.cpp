@@ -176,7 +176,7 @@ void DungeonPrepPanel::SetActiveDeck(int32_t deckId) const {
 }
 
 void DungeonPrepPanel::OnStartTapped() {
-    UiContainer::Sfx(*_manager, 0);
+    UiContainer::Sfx(*_manager, "Button1");
     const bool isBoss = _model.BattleMode == BattleMode::WorldBoss;
     if (isBoss) WbSave.Save(_model.ActiveHeroes);
     if (_model.BattleMode == BattleMode::Duel) {

@@ -43,7 +43,6 @@ void MailPanel::SettleClaim(bool isGranted) {
 
 void MailPanel::OnClose() {
     _manager->CheckForMainScreenTutorialEvents();
-    _manager->SetPanelScreenFadeout(false);
 }
 
 void MailClaimEvent::OnHome(const Model& reply, const Sender&, MainScreenManager& manager) {

@@ -55,7 +55,6 @@ LargeButtonNavigationButton* StoryPanel::FindButton(std::string_view data) const
 
 void StoryPanel::OnClose() {
     _manager->CheckForMainScreenTutorialEvents();
-    _manager->SetPanelScreenFadeout(false);
 }
 
 void StoryChapterNavigation::Show(MainScreenManager& manager) {

@@ -28,7 +28,7 @@ void PreparationPanel::ShowArea(const std::string& id) const {
 
 void PreparationPanel::ShowDecks(std::function<void(int32_t)> onSelect) {
     DeckEdit->SetAction(*this, [this] {
-        UiContainer::Sfx(*_manager, 0);
+        UiContainer::Sfx(*_manager, "Button1");
         _manager->UiContainer->DecksBtn->Click();
     });
     DecksTabHolder->OnSelect = [onSelect = std::move(onSelect)](int number) { onSelect(DeckIdFromInt(number)); };

@@ -19,6 +19,7 @@
 #include "screens/heroes/decks/decks_panel.h"
 #include "ui/help/help_panel.h"
 #include "ui/heroes/hero_profile.h"
+#include "ui/lists/fit_to_cell.h"
 #include "ui/prices/currency_holder.h"
 #include "ui/rewards/reward_holder.h"
 #include "ui/shell/shell_widgets.h"
@@ -73,7 +74,7 @@ void StoryPrepPanel::Show(MainScreenManager& manager, std::string_view plainId, 
     _manager = manager;
     _storyModeLevel = level;
     ShowDecks([this](int32_t deckId) {
-        UiContainer::Sfx(*_manager, 0);
+        UiContainer::Sfx(*_manager, "Button1");
         SetDeck(deckId);
     });
     ShowAutoRepeat();
@@ -191,6 +192,8 @@ Shared<Hero> StoryPrepPanel::InnHelper() const {
 void StoryPrepPanel::Select(HeroProfile& portrait, bool isSelected) {
     portrait.SetSelected(isSelected);
     portrait.GetNode().SetParent(isSelected ? *SelectedHeroHolder : *HeroHolder);
+    // The choice's cells are larger than the team's seats.
+    if (auto* fit = portrait.GetNode().Find<FitToCell>()) fit->Fit();
     if (!isSelected && &portrait == _helper.Get()) portrait.GetNode().SetAsFirstSibling();
 }
 
@@ -234,7 +237,7 @@ void StoryPrepPanel::OnHelp() {
 }
 
 void StoryPrepPanel::StartGame() {
-    UiContainer::Sfx(*_manager, 1);
+    UiContainer::Sfx(*_manager, "Button2");
     if (CurrencyHolder->Current != "VOIDPACK") return StartGameFinal();
 
     const Action usePack = [this] {

@@ -121,7 +121,6 @@ void QuestPanel::ClaimOnClick(const Shared<Quest>& quest, QuestPanelObject& row)
 
 void QuestPanel::OnClose() {
     _manager->CheckForMainScreenTutorialEvents();
-    _manager->SetPanelScreenFadeout(false);
     GetNotificationButton(*_manager->UiContainer->QuestBtn).HideNotification();
 }
 

@@ -26,7 +26,7 @@ void VoidPanel::Show(MainScreenManager& manager) {
     // The preparation screen may be looked at without an entry left; it asks for one itself.
     FightBtn->SetInteractable(!IsDone(*manager.Player, Content.back()->Data));
     FightBtn->SetAction(*this, [&manager, activeData = highest.Data] {
-        UiContainer::Sfx(manager, 1);
+        UiContainer::Sfx(manager, "Button2");
         manager.UiContainer->BattlePrepPanel->Show(manager, activeData, Difficulty::Normal);
     });
 }

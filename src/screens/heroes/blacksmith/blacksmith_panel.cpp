@@ -58,7 +58,6 @@ void BlacksmithPanel::HideAll() const {
 }
 
 void BlacksmithPanel::OnClose() {
-    _manager->SetPanelScreenFadeout(false);
     _manager->CheckForMainScreenTutorialEvents();
 }
 

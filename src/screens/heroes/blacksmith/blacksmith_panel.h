@@ -32,6 +32,11 @@ public:
     void WireFields(Wirer& wirer);
 
 private:
+    /// "EquipmentFusion" opens that tab.
+    void ShowPage(MainScreenManager& manager, std::string_view page) override {
+        page == "EquipmentFusion" ? Show(manager, EquipmentFusion) : PanelBase::ShowPage(manager, page);
+    }
+
     struct Tab {
         Craft Kind;
         LargeButtonNavigationButton& Button;

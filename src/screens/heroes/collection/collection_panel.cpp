@@ -87,7 +87,6 @@ void CollectionPanel::AddRow(Node& container, List<Shared<Card>> cards) const {
 }
 
 void CollectionPanel::OnClose() {
-    _manager->SetPanelScreenFadeout(false);
     for (const auto& [type, page] : _pages) {
         for (Node* row : page.Content->Children()) _manager->CardFullPool->Reclaim(*row);
         page.Content->DestroyChildren();

@@ -84,7 +84,6 @@ void DecksPanel::OnClose() {
     if (!_adapter) return;
     SaveEdits();
     _manager->Player->ActiveDeck = DeckIdFromInt(_adapter->DeckId);
-    _manager->SetPanelScreenFadeout(false);
     _manager->CheckForMainScreenTutorialEvents();
 }
 

@@ -46,7 +46,7 @@ void HeroInnPanel::Show(MainScreenManager& manager) {
         holder->Hide();
     }
     PanelBase::Show(manager);
-    manager.SetPanelScreenFadeout(false);
+    ClearBackdrop();
     altCamera->SetActive(true);
     Shell->SetActive(false);
 }
@@ -88,7 +88,8 @@ void HeroInnPanel::ShowProgress(HeroInn& inn) {
     donateButton->SetInteractable(!inn.DonationClaimed);
     donateButton->SetAction(*this,
                             [this] { _manager->Request(HeroInnDonateModel{.PlayerId = _manager->Player->PlayerId}); });
-    donateCurrency->Show(InnDonationGold, "GC", !inn.DonationClaimed);
+    // The button says whether today's gift is made; the tag, as every price does, whether the gold is there.
+    donateCurrency->Show(InnDonationGold, "GC", _manager->Player->Gold >= InnDonationGold);
     ShowBar(*helperProgress, *helperProgressText, inn.HelperProgress, HeroInn::HelpsNeeded);
     ShowBar(*bossProgress, *bossProgressText, inn.BossProgress, HeroInn::BossFightsNeeded);
     ShowBar(*totalProgress, *totalProgressText, inn.Progress, InnPactProgress);

@@ -56,10 +56,6 @@ void InventoryPanel::Show(MainScreenManager& manager) {
     PanelBase::Show(manager);
 }
 
-void InventoryPanel::OnClose() {
-    _manager->SetPanelScreenFadeout(false);
-}
-
 void InventoryPanel::Refresh(MainScreenManager& manager, InventoryTab tab) {
     _manager = manager;
     if (!IsActive()) return;

@@ -33,7 +33,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnClose() override;
     void ShowTab(InventoryTab tab);
     void SetInventoryCount(int32_t count, int32_t max) const;
 

@@ -86,7 +86,6 @@ void HeroesPanel::OnClose() {
     HeroStand->Hide();
     HeroPotionPanel->Hide();
     _manager->SetMainScreenHeroes();
-    _manager->SetPanelScreenFadeout(false);
     _manager->CheckForMainScreenTutorialEvents();
 }
 

@@ -57,7 +57,7 @@ void ShowcasePanel::Present(MainScreenManager& manager, int32_t heroId, int32_t 
     _manager = manager;
     ModelHolder->ResetRotation();
     SetRotators();
-    manager.SetPanelScreenFadeout(false);
+    ClearBackdrop();
     ModelHolder->Carry(manager.HeroPlaces.front()->GetNode());
     for (Node* panel : GetNode().Parent()->Children()) {
         if (panel != &GetNode() && panel->IsActive()) _covered.emplace_back(panel);
