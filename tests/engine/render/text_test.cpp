@@ -90,14 +90,31 @@ TEST(TextLayout, FallsBackGlyphByGlyph) {
     EXPECT_NE(glyphs[2].Id.Index, 0);
 }
 
-TEST(TextLayout, EveryCaretLeadsBackToItsCharacter) {
-    const std::string text = "да нет\n\nmaybe so\n";
-    const TextLayout layout{text, {.Align = TextAlign::Center}, {WidthOf("maybe")}};
-    for (size_t offset = 0; offset < text.size(); offset = NextCharacter(text, offset)) {
-        EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset).Center()), offset);
+TEST(TextLayout, SetsPairsCloserWhereTheFontAsks) {
+    const World world;
+    // The title font kerns through its positioning table alone; a change of colour leaves a pair kerned.
+    const TextStyle title{.Face = Typeface::Title, .Size = 40};
+    for (const std::string pair : {"AV", "To", "<color=gold>T</color>o"}) {
+        const RichText text = Rich(Markup::Trusted(pair));
+        const std::string plain = text.PlainText();
+        const float apart =
+            TextLayout{plain.substr(0, 1), title}.Size().x + TextLayout{plain.substr(1), title}.Size().x;
+        EXPECT_LT(TextLayout(text, title).Size().x, apart - 1) << pair;
     }
-    EXPECT_EQ(layout.OffsetAt({0, 1000}), text.size());
-    EXPECT_EQ(layout.CaretAt(text.size()).Bottom(), layout.Size().y);
+}
+
+TEST(TextLayout, EveryCaretLeadsBackToItsCharacter) {
+    // The title font joins "ffi" into one glyph, and a composed e and acute into another.
+    const std::vector<std::pair<std::string, TextStyle>> cases{{"да нет\n\nmaybe so\n", {.Align = TextAlign::Center}},
+                                                               {"office e\u0301te\u0301", {.Face = Typeface::Title}}};
+    for (const auto& [text, style] : cases) {
+        const TextLayout layout{text, style, {WidthOf("maybe")}};
+        for (size_t offset = 0; offset < text.size(); offset = NextCharacter(text, offset)) {
+            EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset).Center()), offset) << text;
+        }
+        EXPECT_EQ(layout.OffsetAt({1000, 1000}), text.size());
+        EXPECT_EQ(layout.CaretAt(text.size()).Bottom(), layout.Size().y);
+    }
     EXPECT_GT(TextLayout("", {}).CaretAt(0).Height, 0);
 }
 
