@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "engine/render/text/rich_text.h"
 #include "engine/render/text/text_layout.h"
@@ -100,6 +101,35 @@ TEST(TextLayout, SetsPairsCloserWhereTheFontAsks) {
         const float apart =
             TextLayout{plain.substr(0, 1), title}.Size().x + TextLayout{plain.substr(1), title}.Size().x;
         EXPECT_LT(TextLayout(text, title).Size().x, apart - 1) << pair;
+    }
+}
+
+TEST(TextLayout, NeitherALineNorACutPartsTheLettersOfOneGlyph) {
+    const World world;
+    // The title font joins "ffi" into one glyph, drawn from the first f; a line or a cut that ended inside it would
+    // show letters that it has not got, under the ellipsis or again on the next line.
+    const TextStyle title{.Face = Typeface::Title, .Size = 40};
+    const std::string word = "office";
+    const float whole = TextLayout{word, title}.Size().x;
+    for (float width = TextLayout{"ffi", title}.Size().x + 1; width < whole; width += 2) {
+        for (const TextLimits& limits : {TextLimits{.Width = width}, TextLimits{.Width = width, .Lines = 1}}) {
+            // Each line is drawn with the glyphs that its letters have on their own.
+            std::map<float, std::pair<std::string, std::vector<uint16_t>>> lines;
+            const TextLayout layout{word, title, limits};
+            for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+                if (glyph.Character == U'\u2026') continue;
+                auto& [text, glyphs] = lines[glyph.Position.y];
+                text += static_cast<char>(glyph.Character);
+                glyphs.push_back(glyph.Id.Index);
+            }
+            for (const auto& [baseline, line] : lines) {
+                const TextLayout alone{line.first, title};
+                std::vector<uint16_t> glyphs;
+                for (const TextLayout::Glyph& glyph : alone.Glyphs()) glyphs.push_back(glyph.Id.Index);
+                EXPECT_EQ(line.second, glyphs)
+                    << line.first << " within " << width << (limits.Lines == 1 ? ", cut" : "");
+            }
+        }
     }
 }
 

@@ -117,7 +117,10 @@ void Fonts::Library::ShapeScript(uint16_t font, hb_script_t script, std::span<co
         for (; i < glyphCount && infos[i].cluster == begin; ++i) first.Advance += positions[i].x_advance / unitsPerEm;
         const size_t end = i < glyphCount ? infos[i].cluster : shaped.size();
         const float share = first.Advance / static_cast<float>(end - begin);
-        for (size_t character = begin; character < end; ++character) shaped[character].Advance = share;
+        for (size_t character = begin; character < end; ++character) {
+            shaped[character].Advance = share;
+            shaped[character].IsJoined = character > begin;
+        }
     }
 }
 

@@ -28,6 +28,8 @@ public:
         float Advance = 0;
         /// Of the shape from the pen, y down: a mark moves onto the letter before it.
         Vec2 Shift{0};
+        /// Drawn by a character before it, as one glyph with it: a line ends before that character, never here.
+        bool IsJoined = false;
     };
 
     /// Throws if a font cannot be opened.

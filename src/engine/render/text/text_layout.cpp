@@ -95,6 +95,7 @@ void TextLayout::Shape(std::span<const TextSpan> spans, const TextStyle& style) 
         if (!isInvisible) glyph.Id = shaped[i].Id;
         glyph.Advance = isInvisible ? 0 : shaped[i].Advance * glyph.Size;
         glyph.Shift = shaped[i].Shift * glyph.Size;
+        glyph.IsJoined = shaped[i].IsJoined;
     }
 }
 
@@ -125,7 +126,9 @@ bool TextLayout::Wrap(float width, float size, float lineSpacing) {
         const Glyph& glyph = _glyphs[i];
         while (!IsBlank(glyph.Character) && i > begin && pen + glyph.Advance > width + slack) {
             areWordsWhole &= wordBegin > begin;
-            endLine(wordBegin > begin ? wordBegin : i);
+            size_t end = wordBegin > begin ? wordBegin : i;
+            while (_glyphs[end].IsJoined && end - 1 > begin) --end;
+            endLine(end);
             pen = WidthOf(std::span{_glyphs}.subspan(begin, i - begin));
         }
         pen += glyph.Advance;
@@ -160,6 +163,7 @@ void TextLayout::Cut(const TextLimits& limits) {
     }
     size_t end = last.Begin;
     for (float pen = mark.Advance; end < last.End && (pen += _glyphs[end].Advance) <= limits.Width + slack;) ++end;
+    while (end > last.Begin && end < _glyphs.size() && _glyphs[end].IsJoined) --end;
     while (end > last.Begin && IsBlank(_glyphs[end - 1].Character)) --end;
     _glyphs.resize(end);
     _glyphs.push_back(mark);

@@ -67,6 +67,8 @@ public:
         uint32_t Offset = 0;
         /// Of the shape from the pen, as a mark sits on its letter.
         Vec2 Shift{0};
+        /// Drawn by a character before it, as a ligature is: neither a line nor a cut parts them.
+        bool IsJoined = false;
     };
 
     TextLayout() = default;
