@@ -11,7 +11,6 @@
 #include "core/translation/translate.h"
 #include "engine/render3d/world_renderer.h"
 #include "model/messages/lobby_messages.h"
-#include "social/chat/chat_manager.h"
 #include "ui/shell/ui_container.h"
 
 namespace game {
@@ -35,8 +34,7 @@ void MainScreenManager::Load() {
 
 void MainScreenManager::RejoinLobby() {
     const Shared<MultiplayerLobbyModel> lobby = Globals::Get().MultiplayerModel;
-    // Whatever lobby an earlier home scene was in, the player has left it, and so its chat.
-    if (!lobby) return ChatPersistor->NetworkPersistor->LeaveParty();
+    if (!lobby) return;
     Request(MultiplayerLobbyChangePlayerModel{.LobbyId = lobby->LobbyId,
                                               .PlayerId = Player->PlayerId,
                                               .Status = MultiplayerChangePlayerStatus::Unknown,
