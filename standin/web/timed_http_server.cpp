@@ -15,7 +15,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Beyond this many requests arriving at once, the one that has taken longest is dropped, as the game servers do.
+/// Beyond this many requests arriving at once, or answers leaving, the one that has taken longest is dropped, as the
+/// game servers do.
 constexpr size_t MaxArriving = 256;
 /// The headers that the library takes, and a little room for a request line.
 constexpr size_t MaxHeadBytes = CPPHTTPLIB_HEADER_MAX_LENGTH + CPPHTTPLIB_REQUEST_URI_MAX_LENGTH;
@@ -90,15 +91,13 @@ bool IsWhole(std::string_view bytes, size_t maxBody) {
     return parsed.ec != std::errc{} || size > maxBody || body.size() >= size;
 }
 
-/// A request that has arrived whole, to read, and a socket whose writes give up at a deadline that starts with the
-/// first of them.
+/// A request that has arrived whole, to read, and its answer, which is kept for the gathering thread to send.
 class AnsweringStream final : public httplib::Stream {
 public:
-    AnsweringStream(socket_t socket, std::string request, std::chrono::milliseconds limit)
-        : _socket(socket), _request(std::move(request)), _limit(limit) {}
+    AnsweringStream(socket_t socket, std::string request) : _socket(socket), _request(std::move(request)) {}
 
     bool is_readable() const override { return _read < _request.size(); }
-    bool is_writable() const override { return Await(); }
+    bool is_writable() const override { return true; }
 
     ssize_t read(char* bytes, size_t size) override {
         const size_t count = std::min(size, _request.size() - _read);
@@ -108,32 +107,17 @@ public:
     }
 
     ssize_t write(const char* bytes, size_t size) override {
-        if (!_deadline) _deadline = Clock::now() + _limit;
-        for (;;) {
-            const ssize_t count = send(_socket, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
-            if (count >= 0 || (errno != EAGAIN && errno != EINTR)) return count;
-            if (!Await()) return -1;
-        }
+        Answer.append(bytes, size);
+        return static_cast<ssize_t>(size);
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { Name(getpeername, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { Name(getsockname, ip, port); }
     socket_t socket() const override { return _socket; }
 
-private:
-    /// False once the deadline has passed.
-    bool Await() const {
-        for (;;) {
-            const auto deadline = _deadline.value_or(Clock::now() + _limit);
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) return false;
-            pollfd ready{_socket, POLLOUT, 0};
-            const int count = poll(&ready, 1, static_cast<int>(left));
-            if (count > 0) return true;
-            if (count < 0 && errno != EINTR) return false;
-        }
-    }
+    std::string Answer;
 
+private:
     void Name(int (*ask)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
         sockaddr_in address{};
         socklen_t size = sizeof address;
@@ -147,8 +131,6 @@ private:
     const socket_t _socket;
     const std::string _request;
     size_t _read = 0;
-    const std::chrono::milliseconds _limit;
-    std::optional<Clock::time_point> _deadline;
 };
 
 }  // namespace
@@ -178,6 +160,7 @@ bool TimedHttpServer::process_and_close_socket(socket_t sock) {
 
 void TimedHttpServer::Gather(const std::stop_token& stop) {
     std::vector<pollfd> sockets;
+    std::vector<Departing> answered;
     while (!stop.stop_requested()) {
         {
             const std::lock_guard lock(_mutex);
@@ -185,13 +168,22 @@ void TimedHttpServer::Gather(const std::stop_token& stop) {
                 _arriving.emplace(_nextId++, Arriving{std::move(socket), Clock::now() + _limit});
                 if (_arriving.size() > MaxArriving) _arriving.erase(_arriving.begin());
             }
+            answered.swap(_answered);
         }
+        for (Departing& answer : answered) {
+            if (!Write(answer)) continue;
+            _departing.emplace(_nextId++, std::move(answer));
+            if (_departing.size() > MaxArriving) _departing.erase(_departing.begin());
+        }
+        answered.clear();
         auto wait = _limit;
         sockets.assign(1, {_wake.Get(), POLLIN, 0});
-        for (const auto& [id, request] : _arriving) {
-            sockets.push_back({request.Socket.Get(), POLLIN, 0});
-            wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(request.Deadline - Clock::now()));
-        }
+        const auto watch = [&](const model::Descriptor& socket, short events, Clock::time_point deadline) {
+            sockets.push_back({socket.Get(), events, 0});
+            wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()));
+        };
+        for (const auto& [id, request] : _arriving) watch(request.Socket, POLLIN, request.Deadline);
+        for (const auto& [id, answer] : _departing) watch(answer.Socket, POLLOUT, answer.Deadline);
         poll(sockets.data(), sockets.size(), static_cast<int>(std::max(wait.count(), int64_t{0})));
         if (sockets.front().revents != 0) {
             eventfd_t wakes = 0;
@@ -204,6 +196,11 @@ void TimedHttpServer::Gather(const std::stop_token& stop) {
             Arriving& request = entry->second;
             const bool goesOn = (socket->revents == 0 || Read(request)) && now < request.Deadline;
             entry = goesOn ? std::next(entry) : _arriving.erase(entry);
+        }
+        for (auto entry = _departing.begin(); entry != _departing.end(); ++socket) {
+            Departing& answer = entry->second;
+            const bool goesOn = (socket->revents == 0 || Write(answer)) && now < answer.Deadline;
+            entry = goesOn ? std::next(entry) : _departing.erase(entry);
         }
     }
 }
@@ -237,10 +234,26 @@ bool TimedHttpServer::Read(Arriving& request) {
 }
 
 void TimedHttpServer::Answer(model::Descriptor socket, std::string request) {
-    AnsweringStream stream(socket.Get(), std::move(request), _limit);
+    AnsweringStream stream(socket.Get(), std::move(request));
     bool closedByClient = false;
     process_request(stream, true, closedByClient, nullptr);
-    shutdown(socket.Get(), SHUT_RDWR);
+    {
+        const std::lock_guard lock(_mutex);
+        _answered.push_back({std::move(socket), Clock::now() + _limit, std::move(stream.Answer)});
+    }
+    eventfd_write(_wake.Get(), 1);
+}
+
+bool TimedHttpServer::Write(Departing& answer) {
+    while (answer.Sent < answer.Bytes.size()) {
+        const ssize_t count = send(answer.Socket.Get(), answer.Bytes.data() + answer.Sent,
+                                   answer.Bytes.size() - answer.Sent, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return errno == EAGAIN;
+        answer.Sent += static_cast<size_t>(count);
+    }
+    shutdown(answer.Socket.Get(), SHUT_RDWR);
+    return false;
 }
 
 }  // namespace standin

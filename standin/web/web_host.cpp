@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* Loopback = "127.0.0.1";
 constexpr size_t MaxBodySize = 1 << 20;
-/// They only wait for the polling thread and write, since the requests are read for them.
+/// They only wait for the polling thread, since the requests are read and the answers sent for them.
 constexpr size_t Workers = 4;
 
 struct Call {

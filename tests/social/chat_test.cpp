@@ -1,3 +1,4 @@
+#include "core/state/globals.h"
 #include "core/state/prefs.h"
 #include "core/state/resource_consts.h"
 #include "engine/platform/locales.h"
@@ -297,6 +298,34 @@ TEST_F(ChatTest, ThePartyChatsFromItsLobby) {
     Say("ready");
     const auto sent = Chat().Sent<SendMessageModel>().at(0);
     EXPECT_EQ(std::tuple(sent.Type, sent.ChannelId), std::tuple(Party, 5));
+}
+
+TEST_F(ChatTest, KeepsThePartyChannelOnlyForALobbyThatTheHomeSceneRejoins) {
+    OpenHome();
+    Confirm(Global, 1);
+    const MultiplayerLobbyModel lobby{.BattleData = "1-15", .LobbyId = 5, .LobbyLimit = LobbyLimit::Two};
+    Receive(lobby);
+    Confirm(Party, 5);
+    const auto asksForParty = [this] {
+        TakeJoins();
+        Run(15);
+        const std::vector joins = TakeJoins();
+        EXPECT_EQ(std::ranges::count(joins, Global), 1) << "the refresh is due";
+        return std::ranges::count(joins, Party) > 0;
+    };
+
+    // Back from the lobby's battle.
+    Globals::Get().MultiplayerModel = Make<MultiplayerLobbyModel>(lobby);
+    OpenHome();
+    EXPECT_TRUE(asksForParty());
+
+    // The scene before was left with the lobby open, and the server has given up the seat.
+    Globals::Get().MultiplayerModel = nullptr;
+    OpenHome();
+    const auto sent = Chat().Sent<ConnectToChannelModel>();
+    EXPECT_FALSE(asksForParty());
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(std::tuple(sent[0].Disconnect, sent[0].ChannelType, sent[0].ChannelId), std::tuple(true, Party, 5));
 }
 
 TEST_F(ChatTest, FollowsThePlayerIntoBattleButNotToAnotherAccount) {

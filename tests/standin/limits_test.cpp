@@ -153,5 +153,26 @@ TEST_F(PatientWebHost, AnswersWhileManyRequestsAreStillArriving) {
     EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200"));
 }
 
+TEST_F(PatientWebHost, AnswersWhileLargeAnswersAreNotRead) {
+    Realm().Web.Get("/large", [](const WebRequest&) { return WebResponse{std::string(4 << 20, 'x'), "text/plain"}; });
+    const std::string host = Realm().Web.Url();
+    std::vector<Descriptor> unread;
+    // More than the host has workers, each taking a little of its answer and then no more.
+    for (int i = 0; i < 8; ++i) {
+        Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        constexpr int smallest = 1;
+        setsockopt(socket.Get(), SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+        const sockaddr_in address = LoopbackAddress(std::stoi(host.substr(host.rfind(':') + 1)));
+        ASSERT_EQ(connect(socket.Get(), AsSocketAddress(address), sizeof address), 0);
+        constexpr std::string_view ask = "GET /large HTTP/1.1\r\nHost: here\r\n\r\n";
+        send(socket.Get(), ask.data(), ask.size(), MSG_NOSIGNAL);
+        unread.push_back(std::move(socket));
+    }
+    pollfd answering{unread.front().Get(), POLLIN, 0};
+    Until([&] { return poll(&answering, 1, 0) > 0; });
+    EXPECT_EQ(Get(Realm().Deployment["NewsUrl"]).Status, 200);
+    EXPECT_FALSE(std::ranges::any_of(unread, IsClosedByPeer));
+}
+
 }  // namespace
 }  // namespace standin

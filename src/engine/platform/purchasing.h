@@ -51,6 +51,9 @@ public:
     virtual void Listen(const Object& owner, IStoreListener& listener) = 0;
     virtual void Initialize(std::vector<std::string> productIds) = 0;
     virtual bool IsInitialized() const = 0;
+    /// Whether a transaction waits to be finished, as far as the store knows; before it is initialised, as far as it
+    /// has kept from earlier runs.
+    virtual bool HasPending() const = 0;
     /// Runs the payment dialog.
     virtual void InitiatePurchase(const std::string& productId) = 0;
     /// Consumes a transaction, so that it is never delivered again.
@@ -71,6 +74,7 @@ public:
     void Listen(const Object& owner, IStoreListener& listener) override;
     void Initialize(std::vector<std::string> productIds) override;
     bool IsInitialized() const override { return _isInitialized; }
+    bool HasPending() const override { return !_pending.empty(); }
     void InitiatePurchase(const std::string& productId) override;
     void FinishTransaction(const std::string& transactionId) override;
 

@@ -39,6 +39,8 @@ void ChatManager::OnCreate() {
     _manager = GetNode().FindInParents<ConnectedManager>();
     NetworkPersistor = World::Get<ChatNetworkPersistor>();
     NetworkPersistor->InitChat(*this);
+    // A home scene returns to the lobby that the player readied in; any other was left with the scene before.
+    if (Home() && !Globals::Get().MultiplayerModel) NetworkPersistor->LeaveParty();
 
     auto* battle = dynamic_cast<GameManager*>(_manager.Get());
     NetworkPersistor->UseBattleEvent = battle != nullptr;

@@ -90,6 +90,13 @@ void ChatNetworkPersistor::EnsureGuildChannel() {
     if (Guild.Id == 0 && !_guildId.empty()) ConnectToChannel(ChannelType::Guild, 0);
 }
 
+void ChatNetworkPersistor::LeaveParty() {
+    if (Party.Id == 0) return;
+    DisconnectFromChannel(ChannelType::Party, std::exchange(Party.Id, 0));
+    Party.Occupants = {};
+    if (Listener) Listener->OnChannelsChanged();
+}
+
 void ChatNetworkPersistor::ForceUpdatePlayerLists() {
     for (const ChannelType type : {ChannelType::Global, ChannelType::Guild, ChannelType::Battle, ChannelType::Party}) {
         if (const int64_t id = ChannelOf(type)->Id) ConnectToChannel(type, id);

@@ -38,6 +38,9 @@ public:
     void FollowGuild();
     /// The same, but asks again if the server has not named the channel yet.
     void EnsureGuildChannel();
+    /// Leaves the party's channel without waiting for the server, for a player who is no longer in its lobby, so
+    /// that it is not asked for again. What was said there stays in the history.
+    void LeaveParty();
     /// Joins every known channel again, which keeps the player among its occupants.
     void ForceUpdatePlayerLists();
 

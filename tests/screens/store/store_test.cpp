@@ -1,5 +1,6 @@
 #include "core/helpers/rules.h"
 #include "core/panels/panel_base.h"
+#include "core/scenes/scene_loader.h"
 #include "engine/platform/deployment.h"
 #include "engine/platform/device.h"
 #include "engine/platform/json_values.h"
@@ -420,6 +421,51 @@ TEST_F(StoreJourney, AKeptPurchaseIsTriedAgainAtLongerAndLongerIntervalsUntilItI
     deployment.Set("PurchaseBackendUrl", backend);
     Run(20);
     Home().Request(ResumePlayerProgressModel{.Player = Home().Player});
+    Dismiss(Success);
+    EXPECT_EQ(Account->Diamonds, 24600 + 600);
+    EXPECT_EQ(Pending(), Finished);
+}
+
+TEST_F(StoreJourney, AKeptPurchaseIsTriedAgainInALaterHomeSceneWithoutThePage) {
+    OpenHome();
+    LinkAccount();
+    OpenDiamonds();
+    Deployment& deployment = World::Get<Deployment>();
+    const std::string backend = deployment.Text("PurchaseBackendUrl");
+    deployment.Set("PurchaseBackendUrl", backend + "/down");
+    int32_t tries = 0;
+    for (const std::string call : {"login", "validate"}) {
+        Realm().Web.Post("/backend/down/" + call, [&tries](const standin::WebRequest&) {
+            ++tries;
+            return standin::WebResponse{.Body = "Bad gateway", .Status = 502};
+        });
+    }
+    // As after a battle.
+    const auto reenter = [this] {
+        SceneLoader::LoadEndpoint(SceneEndpoint::Main);
+        RunFrames();
+        WaitForHome();
+        Run(1);
+    };
+
+    Tap("\"$4.99\"");
+    Tap("#Pay");
+    Dismiss(
+        "\"Your purchase could not be confirmed yet. It is kept, and the Diamonds will credit your account once "
+        "it is.\"");
+    reenter();
+    EXPECT_EQ(tries, 1) << "too soon";
+    Run(20);
+    reenter();
+    EXPECT_EQ(tries, 2) << "the sign-in at the backend";
+    EXPECT_FALSE(IsVisible("#NotificationPanel") || Home().LoadingScreen->IsActive()) << "unseen";
+
+    deployment.Set("PurchaseBackendUrl", backend);
+    Run(20);
+    reenter();
+    EXPECT_EQ(Account->Diamonds, 24600) << "the wait is longer";
+    Run(20);
+    reenter();
     Dismiss(Success);
     EXPECT_EQ(Account->Diamonds, 24600 + 600);
     EXPECT_EQ(Pending(), Finished);

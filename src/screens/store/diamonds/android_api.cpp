@@ -50,21 +50,43 @@ std::optional<PayloadData> ReadReceipt(std::string_view receipt) {
 }  // namespace
 
 void AndroidApi::OnCreate() {
-    // In a later home scene, the first showing of the page tries every pending transaction.
+    // The home scene has the account as it begins, and again after each load.
     if (MainScreenManager* home = GetNode().FindInParents<MainScreenManager>()) {
-        home->AccountChanged.Add(*this, [this] {
-            if (_hasStarted) TryKeptAgain();
-        });
+        home->AccountChanged.Add(*this, [this, home] { OnAccount(*home); });
     }
 }
 
 void AndroidApi::OnEnable() {
-    if (_hasStarted) return TryKeptAgain();
+    if (_hasStarted) {
+        // The page now waits for a start that began unseen.
+        if (std::exchange(_isUnseen, false)) Navigator->SetLoadingScreen(true);
+        return TryKeptAgain();
+    }
     if (!Navigator->Manager->Player->IsLinkedAccount()) {
         if (!std::exchange(_hasAskedToLink, true)) Navigator->Announce(Translate::String(LinkAccountText));
         return;
     }
-    Start();
+    Start(true);
+}
+
+void AndroidApi::OnAccount(MainScreenManager& home) {
+    if (_hasStarted) return TryKeptAgain();
+    // A transaction that an earlier home scene, or run, left unfinished.
+    KeptPurchases& kept = World::Get<KeptPurchases>();
+    if (!home.Player->IsLinkedAccount() || !Purchasing::Current().HasPending() ||
+        World::Current().UnscaledTime() < kept.NextTry) {
+        return;
+    }
+    kept.PutOff();
+    Navigator->Manager = home;
+    Start(false);
+}
+
+void AndroidApi::PutOffUnseenStart() {
+    _hasStarted = _isUnseen = false;
+    KeptPurchases& kept = World::Get<KeptPurchases>();
+    ++kept.Failures;
+    kept.PutOff();
 }
 
 void AndroidApi::TryKeptAgain() {
@@ -74,9 +96,10 @@ void AndroidApi::TryKeptAgain() {
     Purchasing::Current().Listen(*this, *this);
 }
 
-void AndroidApi::Start() {
+void AndroidApi::Start(bool isSeen) {
     _hasStarted = true;
-    Navigator->SetLoadingScreen(true);
+    _isUnseen = !isSeen;
+    if (isSeen) Navigator->SetLoadingScreen(true);
     SignIn::Current().GetAnotherServerAuthCode(*this, false, [this](const std::string& code) { LogIn(code); });
 }
 
@@ -84,6 +107,7 @@ void AndroidApi::LogIn(const std::string& serverAuthCode) {
     PurchaseBackend::Current().LogIn(*this, serverAuthCode, [this](const Failure& failure) {
         if (failure) {
             engine::LogWarning("{}", failure->Report);
+            if (_isUnseen) return PutOffUnseenStart();
             Navigator->SetLoadingScreen(false);
             return Navigator->Announce(Translate::String(LinkAccountText));
         }
@@ -94,8 +118,10 @@ void AndroidApi::LogIn(const std::string& serverAuthCode) {
 
 void AndroidApi::RefreshIAPItems() {
     PurchaseBackend::Current().GetCatalogItems(*this, [this](const Failure& failure, std::vector<CatalogItem> items) {
-        Navigator->SetLoadingScreen(false);
-        if (failure) return engine::LogWarning("{}", failure->Report);
+        if (failure) engine::LogWarning("{}", failure->Report);
+        if (failure && _isUnseen) return PutOffUnseenStart();
+        if (!std::exchange(_isUnseen, false)) Navigator->SetLoadingScreen(false);
+        if (failure) return;
         Catalog = items;
         LogInfo("RefreshIAPItems");
         Navigator->ShowCatalog(std::move(items), *this);
