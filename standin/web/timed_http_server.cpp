@@ -18,6 +18,9 @@ using Clock = std::chrono::steady_clock;
 /// Beyond this many requests arriving at once, or answers leaving, the one that has taken longest is dropped, as the
 /// game servers do.
 constexpr size_t MaxArriving = 256;
+/// Beyond this many bytes of requests arriving at once, the one that holds the most is dropped, so that many that never
+/// finish cannot add up to more. It is many times the largest request that the library takes.
+constexpr size_t MaxArrivingBytes = 32 << 20;
 /// The headers that the library takes, and a little room for a request line.
 constexpr size_t MaxHeadBytes = CPPHTTPLIB_HEADER_MAX_LENGTH + CPPHTTPLIB_REQUEST_URI_MAX_LENGTH;
 
@@ -202,6 +205,19 @@ void TimedHttpServer::Gather(const std::stop_token& stop) {
             const bool goesOn = (socket->revents == 0 || Write(answer)) && now < answer.Deadline;
             entry = goesOn ? std::next(entry) : _departing.erase(entry);
         }
+        LimitBytes();
+    }
+}
+
+void TimedHttpServer::LimitBytes() {
+    size_t total = 0;
+    for (const auto& [id, request] : _arriving) total += request.Bytes.size();
+    while (total > MaxArrivingBytes) {
+        // Of equals, the oldest.
+        const auto most =
+            std::ranges::max_element(_arriving, {}, [](const auto& entry) { return entry.second.Bytes.size(); });
+        total -= most->second.Bytes.size();
+        _arriving.erase(most);
     }
 }
 

@@ -52,6 +52,8 @@ private:
     void Gather(const std::stop_token& stop);
     /// False once the connection is over, whether or not its request has gone to a worker.
     bool Read(Arriving& request);
+    /// Drops the requests that hold the most until those arriving together hold no more than a bound.
+    void LimitBytes();
     void Answer(model::Descriptor socket, std::string request);
     /// Sends what the socket takes now. False once the connection is over.
     bool Write(Departing& answer);

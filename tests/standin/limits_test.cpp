@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "model/messages/chat_messages.h"
@@ -128,7 +129,9 @@ TEST_F(Deadlines, SlowRequestsLeaveTheWebHostToOthers) {
 
 class PatientWebHost : public StandinTest {
 protected:
-    PatientWebHost() : StandinTest(Options{.BattlePace = 0, .WebDeadline = 60s}) {}
+    PatientWebHost() : StandinTest(Options{.BattlePace = 0, .WebDeadline = 10min}) {}
+
+    int32_t Port() { return std::stoi(Realm().Web.Url().substr(Realm().Web.Url().rfind(':') + 1)); }
 };
 
 TEST_F(PatientWebHost, AnswersWhileManyRequestsAreStillArriving) {
@@ -172,6 +175,25 @@ TEST_F(PatientWebHost, AnswersWhileLargeAnswersAreNotRead) {
     Until([&] { return poll(&answering, 1, 0) > 0; });
     EXPECT_EQ(Get(Realm().Deployment["NewsUrl"]).Status, 200);
     EXPECT_FALSE(std::ranges::any_of(unread, IsClosedByPeer));
+}
+
+TEST_F(PatientWebHost, DropsWhoHoldsTheMostWhenManyRequestsNeverFinishTogether) {
+    Descriptor small = Dial(Port());
+    constexpr std::string_view start = "POST /backend HTTP/1.1\r\nContent-Length: 10\r\n\r\n";
+    send(small.Get(), start.data(), start.size(), MSG_NOSIGNAL);
+    // Each a byte short of the largest body that the host takes, and together far more than it holds.
+    constexpr size_t body = 1 << 20;
+    const std::string almost =
+        "POST /backend HTTP/1.1\r\nContent-Length: " + std::to_string(body) + "\r\n\r\n" + std::string(body - 1, 'x');
+    std::vector<Descriptor> large;
+    for (int i = 0; i < 48; ++i) {
+        large.push_back(Dial(Port()));
+        send(large.back().Get(), almost.data(), almost.size(), MSG_NOSIGNAL);
+    }
+    Until([&] { return std::ranges::count_if(large, IsClosedByPeer) >= 16; });
+    EXPECT_FALSE(IsClosedByPeer(small));
+    EXPECT_GE(std::ranges::count_if(large, std::not_fn(IsClosedByPeer)), 16) << "only as many as it takes are dropped";
+    EXPECT_EQ(Get(Realm().Deployment["NewsUrl"]).Status, 200);
 }
 
 }  // namespace
