@@ -5,6 +5,7 @@
 #include "core/scenes/scene_loader.h"
 #include "core/state/globals.h"
 #include "core/state/resource_consts.h"
+#include "engine/audio/audio.h"
 #include "engine/render3d/scenery/scenery.h"
 #include "engine/scene/scenes.h"
 #include "model/messages/messages.h"
@@ -154,6 +155,22 @@ TEST_F(HomeTest, APanelThatDimsTheHomeScreenTakesTheDimmingAwayAsItCloses) {
     World::Current().Root().FindNamed("HeroesPanel")->SetActive(false);
     Run(0.3f);
     EXPECT_FALSE(IsVisible("#PanelScreenFadeOut"));
+}
+
+TEST_F(HomeTest, ClosingEveryPanelSoundsTheBackButtonOnce) {
+    OpenHome();
+    Tap("#MailBtn");
+    Run(0.3f);
+    Tap("#MailPanel/NavigationBtn");
+    Run(0.3f);
+    int backSounds = 0;
+    World::Get<Audio>().Started.Add(Home(),
+                                    [&](const Voice& voice) { backSounds += voice.Clip.Name() == "click-back"; });
+    Home().UiContainer->HideAllPanels();
+    EXPECT_EQ(backSounds, 1);
+    EXPECT_THAT(Home().UiContainer->Panels->FindAll<PanelBase>(), testing::IsEmpty());
+    Home().UiContainer->HideAllPanels();
+    EXPECT_EQ(backSounds, 1) << "nothing was open";
 }
 
 TEST_F(HomeTest, AnUnansweredRequestTimesOutAndReconnectClosesTheConnection) {
