@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "engine/platform/paths.h"
@@ -66,12 +67,29 @@ void ChildProcess::Finish() {
     if (waitpid(std::exchange(_id, 0), &status, 0) < 0 || status != 0) throw std::runtime_error(_name + " failed");
 }
 
-double ChildProcess::PeakKilobytes() const {
-    std::ifstream status{fmt::format("/proc/{}/status", _id)};
-    for (std::string word; status >> word;) {
-        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes;
+namespace {
+
+/// The kilobytes on the line of the file that starts with `key`.
+double ReadKilobytes(const std::string& file, std::string_view key) {
+    std::ifstream lines{file};
+    for (std::string word; lines >> word;) {
+        if (double kilobytes = 0; word == key && lines >> kilobytes) return kilobytes;
     }
-    throw std::runtime_error(_name + " has ended");
+    return -1;
+}
+
+}  // namespace
+
+double ChildProcess::PeakKilobytes() const {
+    const double kilobytes = ReadKilobytes(fmt::format("/proc/{}/status", _id), "VmHWM:");
+    if (kilobytes < 0) throw std::runtime_error(_name + " has ended");
+    return kilobytes;
+}
+
+double ChildProcess::ProportionalKilobytes() const {
+    const double kilobytes = ReadKilobytes(fmt::format("/proc/{}/smaps_rollup", _id), "Pss:");
+    if (kilobytes < 0) throw std::runtime_error(_name + " has ended");
+    return kilobytes;
 }
 
 }  // namespace bench

@@ -24,6 +24,8 @@ public:
     void Finish();
     /// The most memory that it has had resident so far.
     double PeakKilobytes() const;
+    /// Its memory now, each page shared with other processes counted as a share: what running it costs.
+    double ProportionalKilobytes() const;
 
 private:
     std::string _name;

@@ -1,6 +1,13 @@
 #include "tools/bench/memory_figures.h"
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
+#include <vector>
 
 #include "app/game.h"
 #include "battle/game_manager.h"
@@ -79,32 +86,93 @@ double BattleMemory() {
     return ResidentPages() / afterThird;
 }
 
-/// The game in a process of its own, through every screen of the home scene and a battle.
-double PeakMemory() {
-    const ChildProcess bare{"probe-bare-window", {}};
-    bare.ReadLine();
-
-    const DataFolder data;
-    const ChildProcess servers{"dunmarrow-standin", {"--data-dir", "standin", "--veteran"}, data.Path};
-    servers.ReadLine();
-    const ChildProcess game{"dunmarrow-drive",
-                            {"--deployment", "standin/deployment.json", "--data-dir", "client", "--speed", "4"},
-                            data.Path};
-    std::ifstream tour{canonical(ShareFolder() / "content").parent_path() / "tools/driver/veteran_tour.txt"};
-    if (!tour) throw std::runtime_error("the veteran's tour is missing");
-    for (std::string command; std::getline(tour, command);) {
-        game.WriteLine(command);
-        const std::string answer = game.ReadLine();
-        if (answer != R"({"ok":true})") throw std::runtime_error(fmt::format("{}: {}", command, answer));
+/// The most that each process has cost, read from all of them at the same moments: on a thread of its own every few
+/// milliseconds, more often than the driven game steps its frames, and whenever asked.
+class PeakSampler {
+public:
+    explicit PeakSampler(std::vector<const ChildProcess*> processes)
+        : _processes(std::move(processes)), _peaks(_processes.size()) {
+        Sample();
+        _thread = std::jthread{[this](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds{2});
+                // A process that has ended is reported by the next sample that is asked for.
+                try {
+                    Sample();
+                } catch (const std::runtime_error&) {
+                    return;
+                }
+            }
+        }};
     }
-    return game.PeakKilobytes() / bare.PeakKilobytes();
+
+    /// Throws if a process has ended.
+    void Sample() {
+        const std::lock_guard lock{_mutex};
+        for (size_t i = 0; i < _processes.size(); ++i) {
+            _peaks[i] = std::max(_peaks[i], _processes[i]->ProportionalKilobytes());
+        }
+    }
+
+    /// In the processes' order.
+    std::vector<double> Peaks() {
+        _thread.request_stop();
+        _thread.join();
+        Sample();
+        return _peaks;
+    }
+
+private:
+    std::vector<const ChildProcess*> _processes;
+    std::vector<double> _peaks;
+    std::mutex _mutex;
+    std::jthread _thread;
+};
+
+struct TourPeaks {
+    double Proportional = 0;
+    double Resident = 0;
+};
+
+/// The game in a process of its own, through every screen of the home scene and a battle, against the least that opens
+/// a window and draws in it. Both are ratios of the game's peak to the bare window's; one tour gives both.
+const TourPeaks& TourMemory() {
+    static const TourPeaks peaks = [] {
+        const ChildProcess bare{"probe-bare-window", {}};
+        bare.ReadLine();
+
+        const DataFolder data;
+        const ChildProcess servers{"dunmarrow-standin", {"--data-dir", "standin", "--veteran"}, data.Path};
+        servers.ReadLine();
+        const ChildProcess game{"dunmarrow-drive",
+                                {"--deployment", "standin/deployment.json", "--data-dir", "client", "--speed", "4"},
+                                data.Path};
+        std::ifstream tour{canonical(ShareFolder() / "content").parent_path() / "tools/driver/veteran_tour.txt"};
+        if (!tour) throw std::runtime_error("the veteran's tour is missing");
+        std::optional<PeakSampler> sampler;
+        for (std::string command; std::getline(tour, command);) {
+            game.WriteLine(command);
+            const std::string answer = game.ReadLine();
+            if (answer != R"({"ok":true})") throw std::runtime_error(fmt::format("{}: {}", command, answer));
+            // A picture is the one frame that the driven game draws, and it has been drawn when the answer comes. From
+            // the first on, both processes have the graphics driver loaded and share its pages alike.
+            if (!sampler && command.starts_with("shot "))
+                sampler.emplace(std::vector<const ChildProcess*>{&game, &bare});
+            if (sampler) sampler->Sample();
+        }
+        if (!sampler) throw std::runtime_error("the veteran's tour takes no picture");
+        const std::vector<double> proportional = sampler->Peaks();
+        return TourPeaks{proportional[0] / proportional[1], game.PeakKilobytes() / bare.PeakKilobytes()};
+    }();
+    return peaks;
 }
 
 }  // namespace
 
 void AddMemoryFigures(Figures& figures) {
     figures.push_back({"battle-memory", 1.05, BattleMemory});
-    figures.push_back({"peak-memory", 2.5, PeakMemory});
+    figures.push_back({"peak-memory", 3.3, [] { return TourMemory().Proportional; }});
+    figures.push_back({"peak-rss", 2.5, [] { return TourMemory().Resident; }});
 }
 
 }  // namespace bench

@@ -28,7 +28,7 @@ double FirstFrame() {
 }  // namespace
 
 void AddStartFigures(Figures& figures) {
-    figures.push_back({"first-frame", 2, FirstFrame});
+    figures.push_back({"first-frame", 1.8, FirstFrame});
 }
 
 }  // namespace bench

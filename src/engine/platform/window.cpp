@@ -19,6 +19,14 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
 
+/// The sanitizer follows every thread-local block that a loaded library asks for, and guesses the size of some from
+/// the words before them. Where the graphics driver's block happens to lie at such a place, it reads a size from
+/// nothing, and the leak check at exit crashes. The driver's blocks hold nothing of the game's, so they are not
+/// followed.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 /// It would also fork to launch a bus, and that child hangs if another thread was inside the sanitizer's allocator.
 [[gnu::constructor]] static void LaunchNoBus() {
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);

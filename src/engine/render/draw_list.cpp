@@ -100,7 +100,7 @@ void AddGlyphs(DrawBuilder& builder, Vec2 origin, const TextLayout& text, Color 
     const float scale = toPixels.Scale();
     const bool isZoomed = std::abs(builder.Zoom() - 1) >= 1e-3f;
     for (const TextLayout::Glyph& glyph : text.Glyphs()) {
-        Vec2 pen = origin + glyph.Position;
+        Vec2 pen = origin + glyph.Position + glyph.Shift;
         const float size = glyph.Size * scale;
         if (glyph.Character <= ' ' || !builder.IsVisible(Centered(pen, Vec2{glyph.Size * 3}))) continue;
 

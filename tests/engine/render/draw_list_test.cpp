@@ -222,6 +222,20 @@ TEST_F(Drawing, TextFillsWhatWasMeasuredInItsMarkupsColourAndSurvivesAClearedAtl
     }
 }
 
+TEST_F(Drawing, AMarkIsDrawnWhereItsFontPutsIt) {
+    // The title font has no Q with a dot below, so it moves the dot, a mark, under the Q; drawn over it, a red Q leaves
+    // only the dot green.
+    const TextStyle title{.Face = Typeface::Title, .Size = 100};
+    List.AddText({20, 20}, TextLayout{"Q\u0323", title}, {green});
+    List.AddText({20, 20}, TextLayout{"Q", title}, {red});
+    const Bitmap picture = Render();
+    const Rect letter = InkOf(picture, 0);
+    const Rect mark = InkOf(picture, 1);
+    // The Q's tail takes its middle a little to the right of its bowl's, under which the dot sits.
+    EXPECT_GT(mark.Y, letter.Center().y);
+    EXPECT_NEAR(mark.Center().x, letter.Center().x, 6);
+}
+
 TEST_F(Drawing, ABackdropFillsAnyBoxAndItsIconKeepsItsShape) {
     AddContent(R"(<Picture key="P" icon="shield" tint="#ff0000" backdrop="#0000ff" backdrop2="#0000c0"/>)");
     const auto inkIn = [&](const Rect& box) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "engine/render/text/rich_text.h"
 #include "engine/render/text/text_layout.h"
@@ -90,14 +91,60 @@ TEST(TextLayout, FallsBackGlyphByGlyph) {
     EXPECT_NE(glyphs[2].Id.Index, 0);
 }
 
-TEST(TextLayout, EveryCaretLeadsBackToItsCharacter) {
-    const std::string text = "да нет\n\nmaybe so\n";
-    const TextLayout layout{text, {.Align = TextAlign::Center}, {WidthOf("maybe")}};
-    for (size_t offset = 0; offset < text.size(); offset = NextCharacter(text, offset)) {
-        EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset).Center()), offset);
+TEST(TextLayout, SetsPairsCloserWhereTheFontAsks) {
+    const World world;
+    // The title font kerns through its positioning table alone; a change of colour leaves a pair kerned.
+    const TextStyle title{.Face = Typeface::Title, .Size = 40};
+    for (const std::string pair : {"AV", "To", "<color=gold>T</color>o"}) {
+        const RichText text = Rich(Markup::Trusted(pair));
+        const std::string plain = text.PlainText();
+        const float apart =
+            TextLayout{plain.substr(0, 1), title}.Size().x + TextLayout{plain.substr(1), title}.Size().x;
+        EXPECT_LT(TextLayout(text, title).Size().x, apart - 1) << pair;
     }
-    EXPECT_EQ(layout.OffsetAt({0, 1000}), text.size());
-    EXPECT_EQ(layout.CaretAt(text.size()).Bottom(), layout.Size().y);
+}
+
+TEST(TextLayout, NeitherALineNorACutPartsTheLettersOfOneGlyph) {
+    const World world;
+    // The title font joins "ffi" into one glyph, drawn from the first f; a line or a cut that ended inside it would
+    // show letters that it has not got, under the ellipsis or again on the next line.
+    const TextStyle title{.Face = Typeface::Title, .Size = 40};
+    const std::string word = "office";
+    const float whole = TextLayout{word, title}.Size().x;
+    for (float width = TextLayout{"ffi", title}.Size().x + 1; width < whole; width += 2) {
+        for (const TextLimits& limits : {TextLimits{.Width = width}, TextLimits{.Width = width, .Lines = 1}}) {
+            // Each line is drawn with the glyphs that its letters have on their own.
+            std::map<float, std::pair<std::string, std::vector<uint16_t>>> lines;
+            const TextLayout layout{word, title, limits};
+            for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+                if (glyph.Character == U'\u2026') continue;
+                auto& [text, glyphs] = lines[glyph.Position.y];
+                text += static_cast<char>(glyph.Character);
+                glyphs.push_back(glyph.Id.Index);
+            }
+            for (const auto& [baseline, line] : lines) {
+                const TextLayout alone{line.first, title};
+                std::vector<uint16_t> glyphs;
+                for (const TextLayout::Glyph& glyph : alone.Glyphs()) glyphs.push_back(glyph.Id.Index);
+                EXPECT_EQ(line.second, glyphs)
+                    << line.first << " within " << width << (limits.Lines == 1 ? ", cut" : "");
+            }
+        }
+    }
+}
+
+TEST(TextLayout, EveryCaretLeadsBackToItsCharacter) {
+    // The title font joins "ffi" into one glyph, and a composed e and acute into another.
+    const std::vector<std::pair<std::string, TextStyle>> cases{{"да нет\n\nmaybe so\n", {.Align = TextAlign::Center}},
+                                                               {"office e\u0301te\u0301", {.Face = Typeface::Title}}};
+    for (const auto& [text, style] : cases) {
+        const TextLayout layout{text, style, {WidthOf("maybe")}};
+        for (size_t offset = 0; offset < text.size(); offset = NextCharacter(text, offset)) {
+            EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset).Center()), offset) << text;
+        }
+        EXPECT_EQ(layout.OffsetAt({1000, 1000}), text.size());
+        EXPECT_EQ(layout.CaretAt(text.size()).Bottom(), layout.Size().y);
+    }
     EXPECT_GT(TextLayout("", {}).CaretAt(0).Height, 0);
 }
 

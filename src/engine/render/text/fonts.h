@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/text/text_layout.h"
@@ -21,13 +22,27 @@ public:
         float Advance = 0;
     };
 
+    /// What a character became in a shaped run.
+    struct Shaped {
+        GlyphId Id;
+        float Advance = 0;
+        /// Of the shape from the pen, y down: a mark moves onto the letter before it.
+        Vec2 Shift{0};
+        /// Drawn by a character before it, as one glyph with it: a line ends before that character, never here.
+        bool IsJoined = false;
+    };
+
     /// Throws if a font cannot be opened.
     static Fonts& Shared();
     ~Fonts();
 
-    /// From the style's font, or else from the fallback font; what neither has is the fallback's empty box.
+    /// One glyph on its own, from the style's font or else from the fallback font; what neither has is the fallback's
+    /// empty box.
     Metrics Find(char32_t character, Typeface face, bool isBold, bool isItalic);
-    float Kerning(GlyphId left, GlyphId right) const;
+    /// Sets characters in the font that `Find` chose for them, as its tables ask: pairs kerned, letters joined, marks
+    /// placed. Gives one entry a character. A ligature is drawn from its first character, and its advance is shared
+    /// among all of them so that a caret can stand between them; the others show nothing.
+    void Shape(uint16_t font, std::span<const char32_t> characters, std::span<Shaped> shaped);
     /// All in pixels: `shift` moves it right by part of one, and `outline` thickens it all round.
     GlyphImage Rasterize(GlyphId glyph, float size, float shift, float outline);
 

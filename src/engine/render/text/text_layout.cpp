@@ -48,8 +48,10 @@ TextLayout::TextLayout(const RichText& rich, const TextStyle& style, const TextL
 
 void TextLayout::Fit(std::span<const TextSpan> spans, const TextStyle& style, const TextLimits& limits) {
     const float smallest = std::max(limits.MinSize.value_or(style.Size), 1.0f);
+    Shape(spans, style);
+    const std::vector<Glyph> shaped = std::move(_glyphs);
     for (float size = style.Size;; size = std::max(size - 1, smallest)) {
-        Shape(spans, style, size > 0 ? size / style.Size : 0);
+        Scale(shaped, size > 0 ? size / style.Size : 0);
         const bool areWordsWhole = Wrap(limits.Width, size, style.LineSpacing);
         const bool fits = LineCount() <= limits.Lines && _lines.back().Bounds.Bottom() <= limits.Height + slack;
         if ((areWordsWhole && fits) || !(size > smallest)) break;
@@ -58,24 +60,51 @@ void TextLayout::Fit(std::span<const TextSpan> spans, const TextStyle& style, co
     Place(style);
 }
 
-void TextLayout::Shape(std::span<const TextSpan> spans, const TextStyle& style, float scale) {
+void TextLayout::Shape(std::span<const TextSpan> spans, const TextStyle& style) {
     Fonts& fonts = Fonts::Shared();
     _glyphs.clear();
     _length = 0;
+    std::vector<char32_t> characters;
     for (const TextSpan& span : spans) {
-        const float size = span.Size.value_or(style.Size) * scale;
+        const float size = span.Size.value_or(style.Size);
+        const bool isBold = style.IsBold || span.IsBold;
+        const bool isItalic = style.IsItalic || span.IsItalic;
         for (size_t offset = 0; offset < span.Text.size();) {
             const auto start = static_cast<uint32_t>(_length + offset);
             const char32_t character = DecodeUtf8(span.Text, offset);
-            const bool isInvisible = IsInvisible(character);
-            const auto [id, advance] = fonts.Find(isInvisible || IsBlank(character) ? ' ' : character, style.Face,
-                                                  style.IsBold || span.IsBold, style.IsItalic || span.IsItalic);
-            if (!_glyphs.empty() && !IsBlank(character) && !IsBlank(_glyphs.back().Character)) {
-                _glyphs.back().Advance += fonts.Kerning(_glyphs.back().Id, id) * size;
-            }
-            _glyphs.push_back({id, character, Vec2{0}, isInvisible ? 0 : advance * size, size, span.Tint, start});
+            const bool isSpace = IsInvisible(character) || IsBlank(character);
+            const GlyphId id = fonts.Find(isSpace ? ' ' : character, style.Face, isBold, isItalic).Id;
+            _glyphs.push_back({id, character, Vec2{0}, 0, size, span.Tint, start});
+            // A line break or a tab is set as a blank; what is invisible is left to the shaper, which hides it.
+            characters.push_back(IsBlank(character) ? ' ' : character);
         }
         _length += span.Text.size();
+    }
+
+    // Each run of one font at one size is shaped whole, so that kerning holds across a change of colour.
+    std::vector<Fonts::Shaped> shaped(characters.size());
+    for (size_t begin = 0, end = 0; begin < _glyphs.size(); begin = end) {
+        const Glyph& first = _glyphs[begin];
+        while (end < _glyphs.size() && _glyphs[end].Id.Font == first.Id.Font && _glyphs[end].Size == first.Size) ++end;
+        fonts.Shape(first.Id.Font, std::span{characters}.subspan(begin, end - begin),
+                    std::span{shaped}.subspan(begin, end - begin));
+    }
+    for (size_t i = 0; i < _glyphs.size(); ++i) {
+        Glyph& glyph = _glyphs[i];
+        const bool isInvisible = IsInvisible(glyph.Character);
+        if (!isInvisible) glyph.Id = shaped[i].Id;
+        glyph.Advance = isInvisible ? 0 : shaped[i].Advance * glyph.Size;
+        glyph.Shift = shaped[i].Shift * glyph.Size;
+        glyph.IsJoined = shaped[i].IsJoined;
+    }
+}
+
+void TextLayout::Scale(std::span<const Glyph> shaped, float scale) {
+    _glyphs.assign(shaped.begin(), shaped.end());
+    for (Glyph& glyph : _glyphs) {
+        glyph.Advance *= scale;
+        glyph.Size *= scale;
+        glyph.Shift *= scale;
     }
 }
 
@@ -97,7 +126,9 @@ bool TextLayout::Wrap(float width, float size, float lineSpacing) {
         const Glyph& glyph = _glyphs[i];
         while (!IsBlank(glyph.Character) && i > begin && pen + glyph.Advance > width + slack) {
             areWordsWhole &= wordBegin > begin;
-            endLine(wordBegin > begin ? wordBegin : i);
+            size_t end = wordBegin > begin ? wordBegin : i;
+            while (_glyphs[end].IsJoined && end - 1 > begin) --end;
+            endLine(end);
             pen = WidthOf(std::span{_glyphs}.subspan(begin, i - begin));
         }
         pen += glyph.Advance;
@@ -132,6 +163,7 @@ void TextLayout::Cut(const TextLimits& limits) {
     }
     size_t end = last.Begin;
     for (float pen = mark.Advance; end < last.End && (pen += _glyphs[end].Advance) <= limits.Width + slack;) ++end;
+    while (end > last.Begin && end < _glyphs.size() && _glyphs[end].IsJoined) --end;
     while (end > last.Begin && IsBlank(_glyphs[end - 1].Character)) --end;
     _glyphs.resize(end);
     _glyphs.push_back(mark);

@@ -65,6 +65,10 @@ public:
         std::optional<Color> Tint;
         /// Of the character, in bytes of the plain text.
         uint32_t Offset = 0;
+        /// Of the shape from the pen, as a mark sits on its letter.
+        Vec2 Shift{0};
+        /// Drawn by a character before it, as a ligature is: neither a line nor a cut parts them.
+        bool IsJoined = false;
     };
 
     TextLayout() = default;
@@ -91,7 +95,9 @@ private:
     };
 
     void Fit(std::span<const TextSpan> spans, const TextStyle& style, const TextLimits& limits);
-    void Shape(std::span<const TextSpan> spans, const TextStyle& style, float scale);
+    /// At the sizes that the spans ask for.
+    void Shape(std::span<const TextSpan> spans, const TextStyle& style);
+    void Scale(std::span<const Glyph> shaped, float scale);
     /// Tells whether every word stayed whole.
     bool Wrap(float width, float size, float lineSpacing);
     void Cut(const TextLimits& limits);

@@ -1,4 +1,4 @@
-// The baseline of the first-frame and peak-memory figures: the least that opens a window and draws in it.
+// The baseline of the first-frame, peak-memory and peak-rss figures: the least that opens a window and draws in it.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
