@@ -23,15 +23,11 @@ add_custom_command(OUTPUT ${share}/icons.tsv
 add_custom_target(resources DEPENDS ${share}/icons.tsv)
 
 # The game's features: every `void Register<Name>(Registrar&)` that begins a line of a source under src/, which
-# app/game.cpp calls. A new source file makes the build look again.
+# app/game.cpp calls. The build looks again whenever a source changes, and a new source file makes it configure again.
 set(feature_list ${CMAKE_BINARY_DIR}/generated/app/feature_list.h)
 file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-set(features "// Made by the build from the sources' Register functions.\n")
-foreach(source ${game_sources})
-  file(STRINGS ${source} lines REGEX "^void Register[A-Za-z0-9]+\\(Registrar& [A-Za-z]+\\)")
-  foreach(line ${lines})
-    string(REGEX REPLACE "^void Register([A-Za-z0-9]+).*" "FEATURE(\\1)" feature "${line}")
-    string(APPEND features "${feature}\n")
-  endforeach()
-endforeach()
-file(CONFIGURE OUTPUT ${feature_list} CONTENT "${features}")
+add_custom_command(OUTPUT ${feature_list}
+  COMMAND ${CMAKE_COMMAND} -DSOURCES=${CMAKE_SOURCE_DIR}/src -DOUTPUT=${feature_list} -P
+          ${CMAKE_SOURCE_DIR}/cmake/features.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/cmake/features.cmake ${game_sources}
+  COMMENT "Finding the features' Register functions")

@@ -1,11 +1,18 @@
+#include <fstream>
+
 #include "core/audio/audio_manager.h"
+#include "core/helpers/text.h"
 #include "core/net/network_persistor.h"
 #include "core/panels/announcement_panel.h"
 #include "core/panels/notification_panel.h"
 #include "core/scenes/scene_loader.h"
 #include "core/state/globals.h"
 #include "core/state/resource_consts.h"
+#include "engine/audio/audio.h"
+#include "engine/platform/paths.h"
 #include "engine/render3d/scenery/scenery.h"
+#include "engine/scene/left_out.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "model/messages/messages.h"
 #include "model/records/deck.h"
@@ -154,6 +161,44 @@ TEST_F(HomeTest, APanelThatDimsTheHomeScreenTakesTheDimmingAwayAsItCloses) {
     World::Current().Root().FindNamed("HeroesPanel")->SetActive(false);
     Run(0.3f);
     EXPECT_FALSE(IsVisible("#PanelScreenFadeOut"));
+}
+
+TEST_F(HomeTest, ClosingEveryPanelSoundsTheBackButtonOnce) {
+    OpenHome();
+    Tap("#MailBtn");
+    Run(0.3f);
+    Tap("#MailPanel/NavigationBtn");
+    Run(0.3f);
+    int backSounds = 0;
+    World::Get<Audio>().Started.Add(Home(),
+                                    [&](const Voice& voice) { backSounds += voice.Clip.Name() == "click-back"; });
+    Home().UiContainer->HideAllPanels();
+    EXPECT_EQ(backSounds, 1);
+    EXPECT_THAT(Home().UiContainer->Panels->FindAll<PanelBase>(), testing::IsEmpty());
+    Home().UiContainer->HideAllPanels();
+    EXPECT_EQ(backSounds, 1) << "nothing was open";
+}
+
+/// A home shell whose wiring forgets a button.
+class ForgetfulContainer : public UiContainer {
+public:
+    Handle<Node> Shell;
+    Handle<Button> BountyBtn;
+    WIRED(Shell)
+};
+
+TEST_F(HomeTest, AFieldThatTheShellsWiringForgetsIsToldAndTheHomeScreenRuns) {
+    World::Get<Registry>().Add<ForgetfulContainer>();
+    std::ifstream file{ShareFolder() / "content/scenes/home.xml"};
+    const std::string scene{std::istreambuf_iterator<char>{file}, {}};
+    AddContent(ReplaceAll(scene, "\"MainScreenManager UiContainer\"", "\"MainScreenManager ForgetfulContainer\""));
+    ExpectError(
+        "ForgetfulContainer: the WIRE or WIRED lines of tests/core/home_test.cpp lack the handle field BountyBtn");
+    OpenHome();
+    EXPECT_THAT(World::Get<LeftOut>().Faults, testing::ElementsAre(testing::HasSubstr("the handle field BountyBtn")));
+    Tap("#MailBtn");
+    Run(0.3f);
+    EXPECT_TRUE(IsVisible("#MailPanel"));
 }
 
 TEST_F(HomeTest, AnUnansweredRequestTimesOutAndReconnectClosesTheConnection) {

@@ -1,4 +1,4 @@
-// Loading fails on a handle field of a wired component that neither a WIRE or WIRED line names nor `SetInCode` marks,
+// Loading tells of a handle field of a wired component that neither a WIRE or WIRED line names nor `SetInCode` marks,
 // but it can only say where the field stands. This reads the sources and names each such field.
 
 #include <gmock/gmock.h>

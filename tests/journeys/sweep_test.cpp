@@ -20,6 +20,8 @@
 #include "tests/fixtures/battle_test.h"
 #include "tests/fixtures/journey_test.h"
 #include "tools/driver/commands.h"
+#include "ui/shell/shell_widgets.h"
+#include "ui/shell/ui_container.h"
 
 namespace game {
 namespace {
@@ -44,7 +46,10 @@ std::vector<std::string> Items(std::string_view list, char separator) {
     return items;
 }
 
-/// The file's head describes its form.
+/// The route whose stops are the home screen's buttons that open panels, found in the scene.
+constexpr std::string_view HomeButtons = "HomeButtons";
+
+/// The file's head describes its form. The route of the home buttons comes last.
 std::vector<Route> ReadRoutes() {
     const auto project = std::filesystem::canonical(ShareFolder() / "content").parent_path();
     std::ifstream file{project / "tests/journeys/sweep_routes.txt"};
@@ -63,7 +68,19 @@ std::vector<Route> ReadRoutes() {
                 {scene, Items(text.substr(0, colon), ' '), Items(text.substr(colon + 1), ',')});
         }
     }
+    routes.push_back({.Name = std::string{HomeButtons}, .Stops = {}});
     return routes;
+}
+
+/// A stop for each button of the home screen that names what it `opens`, each taken from the home screen with every
+/// panel closed; so a new panel that a home button opens needs no route.
+std::vector<Stop> HomeButtonStops() {
+    std::vector<Stop> stops;
+    for (const PanelOpener* opener : World::Current().Root().FindAll<PanelOpener>()) {
+        if (opener->opens.empty()) continue;
+        stops.push_back({"MainScene", {opener->opens}, {"close-panels", "#" + opener->GetNode().Name}});
+    }
+    return stops;
 }
 
 /// Puts the label of a target into the language being played.
@@ -156,7 +173,8 @@ private:
         {"reload-signed-out", [this] { ReloadSignedOut(); }},
         {"own-unit", [this] { TapUnitOf(Team::Left); }},
         {"enemy-unit", [this] { TapUnitOf(Team::Right); }},
-        {"overlay", [] { FindInWorld<LoadingScreen>(Search::IncludeInactive)->Show(30, [] {}); }}};
+        {"overlay", [] { FindInWorld<LoadingScreen>(Search::IncludeInactive)->Show(30, [] {}); }},
+        {"close-panels", [] { Home().UiContainer->HideAllPanels(); }}};
 };
 
 TEST_P(SweepTest, ShowsNoFault) {
@@ -170,8 +188,14 @@ TEST_P(SweepTest, ShowsNoFault) {
     World::Get<Locales>().Select(locale);
     const std::string language = Translate::Locale();
 
+    std::vector<Stop> stops = route.Stops;
+    if (route.Name == HomeButtons) {
+        ASSERT_NO_THROW(Take("home"));
+        stops = HomeButtonStops();
+        ASSERT_FALSE(stops.empty());
+    }
     int number = 0;
-    for (const Stop& stop : route.Stops) {
+    for (const Stop& stop : stops) {
         const std::string name = fmt::format("{}-{:02}-{}", route.Name, ++number, stop.Shows.front());
         SCOPED_TRACE(name);
         for (const std::string& step : stop.Steps) ASSERT_NO_THROW(Take(step)) << step;
@@ -209,6 +233,7 @@ TEST_F(JourneyTest, EveryPanelOfEverySceneIsOnARouteOfTheSweep) {
     StartAtTitle();
     expectAllOnRoutes("GameStart");
     OpenHome();
+    for (const Stop& stop : HomeButtonStops()) accountedFor.insert(stop.Scene + "/" + stop.Shows.front());
     expectAllOnRoutes("MainScene");
     Globals::Get().GameModel =
         Make<CreateGameModel>(CreateGameModel{.PlayerId = Account->PlayerId, .BattleData = "1-4"});

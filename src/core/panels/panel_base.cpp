@@ -40,6 +40,10 @@ void PanelBase::ShowPage(MainScreenManager& manager, std::string_view page) {
 
 void PanelBase::Close() {
     if (_manager) _manager->AudioManager->MenuSFX->PlayBackButton();
+    CloseQuietly();
+}
+
+void PanelBase::CloseQuietly() {
     // A close step that fails must not leave the player shut inside the panel.
     Guarded("closing a panel", [this] { OnClose(); });
     if (_manager) _manager->Undim(*this);

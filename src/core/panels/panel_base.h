@@ -30,8 +30,11 @@ public:
     /// How a home button opens it: dims the home screen behind it if asked, until its `Close`, then shows the page
     /// (its first when empty).
     void Open(MainScreenManager& manager, Backdrop backdrop, std::string_view page = {});
-    /// Plays the back sound, runs `OnClose`, takes away the dimming that its opening put on, and deactivates it.
+    /// Plays the back sound, then shuts it as `CloseQuietly` does.
     void Close();
+    /// Runs `OnClose`, takes away the dimming that its opening put on, and deactivates it; for closing several panels
+    /// with one sound.
+    void CloseQuietly();
 
     OptionalHandle<PanelHeaderBase> Header;
     void WireFields(Wirer& wirer);

@@ -83,8 +83,9 @@ private:
 
 }  // namespace engine
 
-/// Names the fields that are wired to the layout when it is built; a field that cannot be wired fails the load, and so
-/// does a handle field of the class that is left out, unless it is declared `Handle<T> Field{SetInCode}`.
+/// Names the fields that are wired to the layout when it is built; a field that cannot be wired fails the load. A
+/// handle field of the class that is left out is told as a fault and stays unset, unless it is declared
+/// `Handle<T> Field{SetInCode}`.
 /// - `Handle<T>`: the nearest node at or below this one whose id is the field's name and that has a `T`.
 ///   An attribute `Field="#Id"` or `Field="#Ancestor/Id"` names another node, anywhere in what is being built.
 /// - `OptionalHandle<T>`: the same, but may be absent, and is not sought inside other `component` nodes.

@@ -75,12 +75,15 @@ private:
     bool IsLeftOut(const Node& part) const { return std::ranges::count(_failed, &part) > 0; }
 
     void LeaveOut(Node& part, const std::exception& error) {
-        const std::string fault = fmt::format("{} is left out: {}", part.Path(), error.what());
+        Tell(fmt::format("{} is left out: {}", part.Path(), error.what()));
+        _failed.push_back(&part);
+    }
+
+    static void Tell(const std::string& fault) {
         LogError("{}", fault);
         auto& leftOut = World::Get<LeftOut>();
         leftOut.Faults.push_back(fault);
         leftOut.Added(fault);
-        _failed.push_back(&part);
     }
 
     void WirePart(Node& node, Node& part) {
@@ -141,9 +144,13 @@ private:
         }
     }
 
+    /// A forgotten field is told and left unset, and the rest is built: it is no reason to lose the scene.
     void Wire(Node& node) {
         NamingOrigin(*node._source, [&] {
-            for (const auto& component : node._components) _registry.WireFields(*component, *node._source);
+            for (const auto& component : node._components) {
+                const std::string forgotten = _registry.WireFields(*component, *node._source);
+                if (!forgotten.empty()) Tell(fmt::format("{}: {}", node._source->Origin, forgotten));
+            }
         });
     }
 

@@ -11,8 +11,9 @@ namespace engine {
 
 class Node;
 
-/// The parts of a layout that failed to build and were left out, for the log and the development build's overlay.
-/// A node whose element says `isolates="true"` leaves out a child that fails, on its own, and builds the rest.
+/// The faults of the layouts built, for the log and the development build's overlay: the parts that failed to build
+/// and were left out, and the handle fields that a class's wiring forgot, which stay unset. A node whose element says
+/// `isolates="true"` leaves out a child that fails, on its own, and builds the rest.
 class LeftOut : public Service {
 public:
     /// One line each: what failed, with its file and line.

@@ -159,7 +159,7 @@ void Registry::ConfigureFields(Component& component, const Attributes& attribute
     Visit(&Class::Configure, component, wirer);
 }
 
-void Registry::WireFields(Component& component, const Attributes& attributes) {
+std::string Registry::WireFields(Component& component, const Attributes& attributes) {
     Lineage& lineage = LineageOf(component);
     Wirer::Wired wired;
     Wirer wirer{component.GetNode(), attributes, lineage.IsWired ? nullptr : &wired};
@@ -170,8 +170,9 @@ void Registry::WireFields(Component& component, const Attributes& attributes) {
         lineage.FieldsAt[static_cast<const std::byte*>(field) - StartOf(component)] = name;
     }
     lineage.IsWired = true;
-    if (!lineage.IsChecked && lineage.AreHandlesKnown) Check(component, lineage);
-    if (!lineage.Forgotten.empty()) throw ContentError(lineage.Forgotten);
+    if (lineage.IsChecked || !lineage.AreHandlesKnown) return {};
+    Check(component, lineage);
+    return lineage.Forgotten;
 }
 
 /// A class that wires no field is left alone: its handles are all its own business.

@@ -36,8 +36,10 @@ public:
     void* Cast(Component& component, std::string_view className) const;
     std::unique_ptr<Component> Make(std::string_view name);
     void ConfigureFields(Component& component, const Attributes& attributes);
-    /// Throws if the class wires fields and a handle field that it does not wire lacks `SetInCode`.
-    void WireFields(Component& component, const Attributes& attributes);
+    /// Wires the fields. A handle field that the wiring of a class that wires fields leaves out, and that lacks
+    /// `SetInCode`, stays unset: for the first of its class, this returns that fault, naming the field and the file of
+    /// the wiring, for the builder to tell. Empty otherwise.
+    std::string WireFields(Component& component, const Attributes& attributes);
     /// Where a handle lies in a component that was wired: "UiContainer, after its wired field DecksBtn". Empty if it
     /// lies in none.
     std::string DescribeField(const void* handle) const;

@@ -5,7 +5,8 @@
 // gives a second class to the number above it, and a `RESERVED` number has none.
 //
 // From this list come `ModelType` (model_type.h), the message table and the types' names (message_table.cpp), and the
-// stand-in's features (standin/features.cpp). A class that has no line fails to link, naming `Message<...>::ModelType`.
+// stand-in's features (standin/features.cpp). A class that has no line fails to compile where its handler is
+// registered (core/registrar.h), and elsewhere to link, naming `Message<...>::ModelType`.
 #define MESSAGE_LIST(MESSAGE, ALSO, RESERVED)                                              \
     MESSAGE(0, Error, ErrorModel)                                                          \
     MESSAGE(1, GetStoryMode, GetStoryModeModel)                                            \

@@ -63,8 +63,11 @@ void UiContainer::LockByLevel(int32_t level) const {
 }
 
 void UiContainer::HideAllPanels() const {
+    // One back sound, however many close.
+    bool isFirst = true;
     for (PanelBase* panel : Panels->FindAll<PanelBase>()) {
-        if (panel->IsActiveAndEnabled()) panel->Close();
+        if (!panel->IsActiveAndEnabled()) continue;
+        std::exchange(isFirst, false) ? panel->Close() : panel->CloseQuietly();
     }
 }
 

@@ -51,7 +51,7 @@ public:
     void RepeatStaminaCheck() const;
     /// Locks the buttons that the level has not earned yet.
     void LockByLevel(int32_t level) const;
-    /// Closes every home panel that is open.
+    /// Closes every home panel that is open, with one back sound.
     void HideAllPanels() const;
     /// Plays the menu sound of that name, such as "Button1".
     static void Sfx(MainScreenManager& manager, std::string_view sound);

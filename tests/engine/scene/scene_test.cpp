@@ -317,6 +317,29 @@ TEST_F(SceneTest, AChildOfAnIsolatingNodeThatFailsIsLeftOutAloneAndTold) {
     EXPECT_THAT(TakeNotes(), ElementsAre("Sound.create", "Sound.enable", "Sound.start"));
 }
 
+TEST_F(SceneTest, AForgottenFieldIsToldOnceAndLeftUnsetAndTheRestIsBuilt) {
+    // On the root, where nothing isolates it: the field is placed, and the file of the wiring named.
+    Node& root =
+        Build("<Node component='Sofa'><Node id='Seat' component='Plain'/><Node id='Sound' component='Probe'/></Node>");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("test.xml:1: "),
+                                  HasSubstr("Sofa: the WIRE or WIRED lines of tests/engine/scene/scene_test.cpp "
+                                            "lack the handle field Back, after its wired field Seat; name it "
+                                            "there, or give it {SetInCode}"))));
+    EXPECT_THAT(World::Get<LeftOut>().Faults, ElementsAre(HasSubstr("the handle field Back")));
+    Step();
+    EXPECT_TRUE(root.Get<Sofa>().Seat);
+    EXPECT_FALSE(root.Get<Sofa>().Back);
+    EXPECT_THAT(TakeNotes(), ElementsAre("Sound.create", "Sound.enable", "Sound.start"));
+
+    // Once for its class, however many are built.
+    Build("<Node><Node component='Sofa'><Node id='Seat' component='Plain'/></Node></Node>");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    Build("<Node component='Couch'><Node id='Seat' component='Plain'/><Node id='Arm' component='Plain'/></Node>");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("lack the handle field Back, after its wired field Seat and the "
+                                                    "second handle field Cushion, after its wired field Seat;")));
+}
+
 TEST_F(SceneTest, ALayoutMistakeNamesItsFileAndLeavesNothing) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"<Node component='Shelf'/>", "'Title'"},
@@ -330,14 +353,6 @@ TEST_F(SceneTest, ALayoutMistakeNamesItsFileAndLeavesNothing) {
          "Shelf::Title wants a Plain with the id 'Title' at or below "},
         {"<Node component='Shelf'>\n<Node id='Titel' component='Plain'/></Node>",
          "; the nearest is 'Titel' (test.xml:2)"},
-        // A forgotten field is placed, and the file of the wiring named.
-        {"<Node component='Sofa'><Node id='Seat' component='Plain'/></Node>",
-         "Sofa: the WIRE or WIRED lines of tests/engine/scene/scene_test.cpp lack the handle field Back, after its "
-         "wired field Seat; name it there, or give it {SetInCode}"},
-        {"<Node><Node component='Sofa'><Node id='Seat' component='Plain'/></Node></Node>", "Sofa: the WIRE"},
-        {"<Node component='Couch'><Node id='Seat' component='Plain'/><Node id='Arm' component='Plain'/></Node>",
-         "lack the handle field Back, after its wired field Seat and the second handle field Cushion, after its wired "
-         "field Seat;"},
     };
     for (const auto& mistake : mistakes) {
         EXPECT_THAT([&] { Build(mistake.first); },
