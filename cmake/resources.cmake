@@ -23,9 +23,12 @@ add_custom_command(OUTPUT ${share}/icons.tsv
 add_custom_target(resources DEPENDS ${share}/icons.tsv)
 
 # The game's features: every `void Register<Name>(Registrar&)` that begins a line of a source under src/, which
-# app/game.cpp calls. The build looks again whenever a source changes, and a new source file makes it configure again.
+# app/game.cpp calls. The build looks again whenever a source changes, and a source file that comes or goes makes it
+# configure again, which looks too: a removed file touches no source that is left.
 set(feature_list ${CMAKE_BINARY_DIR}/generated/app/feature_list.h)
 file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCES=${CMAKE_SOURCE_DIR}/src -DOUTPUT=${feature_list} -P
+                        ${CMAKE_SOURCE_DIR}/cmake/features.cmake COMMAND_ERROR_IS_FATAL ANY)
 add_custom_command(OUTPUT ${feature_list}
   COMMAND ${CMAKE_COMMAND} -DSOURCES=${CMAKE_SOURCE_DIR}/src -DOUTPUT=${feature_list} -P
           ${CMAKE_SOURCE_DIR}/cmake/features.cmake

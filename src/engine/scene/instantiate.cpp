@@ -125,6 +125,9 @@ private:
             try {
                 Populate(made, child, &made);
             } catch (const std::exception& error) {
+                // A use of a layout that did not load has no id of its own: it goes by its tag, as the layout's root
+                // would have, so that the fault names it and what is wired to it is left unset with it.
+                if (made.Name.empty()) made.Name = child.Tag;
                 LeaveOut(made, error);
             }
         }

@@ -317,6 +317,17 @@ TEST_F(SceneTest, AChildOfAnIsolatingNodeThatFailsIsLeftOutAloneAndTold) {
     EXPECT_THAT(TakeNotes(), ElementsAre("Sound.create", "Sound.enable", "Sound.start"));
 }
 
+TEST_F(SceneTest, AUseOfALayoutThatDidNotLoadIsLeftOutUnderItsTag) {
+    // Its file failed to parse, so the use is an unknown tag with no id; what wires to it by that name runs unset.
+    Node& root = Build(R"(<Node component='Bench'>
+        <Node id='Panels' isolates='true'><Seat/><Node id='Sound' component='Probe'/></Node>
+      </Node>)");
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Panels/Seat is left out"), HasSubstr("<Seat> is neither"))));
+    EXPECT_FALSE(root.Get<Bench>().Seat);
+    Step();
+    EXPECT_TRUE(root.FindNamed("Sound")->IsActiveInHierarchy());
+}
+
 TEST_F(SceneTest, AForgottenFieldIsToldOnceAndLeftUnsetAndTheRestIsBuilt) {
     // On the root, where nothing isolates it: the field is placed, and the file of the wiring named.
     Node& root =
