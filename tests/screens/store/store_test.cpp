@@ -471,5 +471,51 @@ TEST_F(StoreJourney, AKeptPurchaseIsTriedAgainInALaterHomeSceneWithoutThePage) {
     EXPECT_EQ(Pending(), Finished);
 }
 
+TEST_F(StoreJourney, APageWhoseStartFailedStartsAgainWhenItOpensNext) {
+    OpenHome();
+    LinkAccount();
+    OpenDiamonds();
+    Deployment& deployment = World::Get<Deployment>();
+    const std::string backend = deployment.Text("PurchaseBackendUrl");
+    deployment.Set("PurchaseBackendUrl", backend + "/down");
+    for (const std::string call : {"login", "validate"}) {
+        Realm().Web.Post("/backend/down/" + call, [](const standin::WebRequest&) {
+            return standin::WebResponse{.Body = "Bad gateway", .Status = 502};
+        });
+    }
+    Tap("\"$4.99\"");
+    Tap("#Pay");
+    Dismiss(
+        "\"Your purchase could not be confirmed yet. It is kept, and the Diamonds will credit your account once "
+        "it is.\"");
+
+    Restart();
+    Tap("#CardStoreBtn");
+    Tap("#DiamondsPageBtn");
+    Dismiss(
+        "\"You must have a linked account to make in app purchases. Please link your account via in game settings "
+        "under the account tab.\"");
+    // Signed in, but without the catalogue.
+    Realm().Web.Post("/backend/down/login",
+                     [](const standin::WebRequest&) { return standin::WebResponse{.Body = R"({"Session":"s"})"}; });
+    bool isAsked = false;
+    Realm().Web.Post("/backend/down/catalog", [&isAsked](const standin::WebRequest&) {
+        isAsked = true;
+        return standin::WebResponse{.Body = "Bad gateway", .Status = 502};
+    });
+    const auto reopen = [this] {
+        Tap("#CardsPageBtn");
+        Tap("#DiamondsPageBtn");
+    };
+    reopen();
+    WaitUntil([&] { return isAsked; });
+    WaitForReply();
+    deployment.Set("PurchaseBackendUrl", backend);
+    reopen();
+    Dismiss(Success);
+    EXPECT_EQ(Account->Diamonds, 24600 + 600);
+    EXPECT_EQ(Pending(), Finished);
+}
+
 }  // namespace
 }  // namespace game

@@ -108,6 +108,8 @@ void AndroidApi::LogIn(const std::string& serverAuthCode) {
         if (failure) {
             engine::LogWarning("{}", failure->Report);
             if (_isUnseen) return PutOffUnseenStart();
+            // The page's next opening starts again.
+            _hasStarted = false;
             Navigator->SetLoadingScreen(false);
             return Navigator->Announce(Translate::String(LinkAccountText));
         }
@@ -121,7 +123,10 @@ void AndroidApi::RefreshIAPItems() {
         if (failure) engine::LogWarning("{}", failure->Report);
         if (failure && _isUnseen) return PutOffUnseenStart();
         if (!std::exchange(_isUnseen, false)) Navigator->SetLoadingScreen(false);
-        if (failure) return;
+        if (failure) {
+            _hasStarted = false;
+            return;
+        }
         Catalog = items;
         LogInfo("RefreshIAPItems");
         Navigator->ShowCatalog(std::move(items), *this);

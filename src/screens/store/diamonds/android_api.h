@@ -12,8 +12,9 @@ namespace game {
 class IAPNavigator;
 class MainScreenManager;
 
-/// Real-money purchases for one home scene. It starts when its page is first shown to a linked account: it signs in at
-/// the backend, loads the catalogue and listens to the platform's store. A transaction is finished once the backend
+/// Real-money purchases for one home scene. It starts when its page is first shown to a linked account, and again at
+/// the next showing if the backend failed that start: it signs in at the backend, loads the catalogue and listens to
+/// the platform's store. A transaction is finished once the backend
 /// has credited it, now or before, or has refused it; otherwise it is kept, and tried again whenever the page opens or
 /// the home scene has the account again, each time after a longer wait. While the store holds a transaction left
 /// unfinished by an earlier home scene or run, each account load starts it unseen once that wait is over, so that the
