@@ -80,13 +80,21 @@ Rect DrawBuilder::Snap(const Rect& rect) const {
     return Spanning(low, glm::max(Snap(rect.Origin() + rect.Size()), low + thinnest));
 }
 
+float DrawBuilder::MarginOf(const Shape2d& shape) const {
+    return shape.IsMasked ? std::max(shape.Softness, 1 / Now.ToPixels.Scale()) / 2 : 0;
+}
+
+bool DrawBuilder::HasPlainMiddle(const Shape2d& shape) const {
+    return !IsHollow(shape) && FlatMiddle(shape, MarginOf(shape));
+}
+
 void DrawBuilder::Add(const Shape2d& shape) {
     if (shape.Bounds.IsEmpty()) return;
     if (HidesAll(shape)) {
         Mesh.Clear();
         Mesh.IsOpaque = true;
     }
-    const float margin = shape.IsMasked ? std::max(shape.Softness, 1 / Now.ToPixels.Scale()) / 2 : 0;
+    const float margin = MarginOf(shape);
     const Rect whole = shape.Bounds.Grown(margin);
     const int page = shape.Texture.Page;
     const std::optional<Rect> middle = FlatMiddle(shape, margin);
@@ -100,7 +108,8 @@ void DrawBuilder::Add(const Shape2d& shape) {
 }
 
 bool DrawBuilder::HidesAll(const Shape2d& shape) const {
-    if (shape.TextureBounds || shape.Radius > 0 || shape.Softness > 0 || IsHollow(shape)) return false;
+    // A fill whose middle is left out for what covers it still hides all, with that cover.
+    if (shape.TextureBounds || shape.Radius > 0 || shape.Softness > 0) return false;
     if (Now.IsAdditive || Now.Cut.Sweep || !Now.ToPixels.IsUpright()) return false;
     const Rect shown = Now.ToPixels.BoundsOf(shape.Bounds).Intersection(Now.Cut.Clip).Grown(0.1f);
     return std::min(shape.Fill.A, shape.FillEnd.value_or(shape.Fill).A) * Now.Tint.A >= 1 &&

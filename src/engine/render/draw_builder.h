@@ -70,6 +70,8 @@ public:
     Rect Snap(const Rect& rect) const;
 
     void Add(const Shape2d& shape);
+    /// Whether the shape's flat middle is large enough to be drawn with the plain colour by itself.
+    bool HasPlainMiddle(const Shape2d& shape) const;
 
     State Now;
     Mesh2d Mesh;
@@ -77,6 +79,7 @@ public:
 
 private:
     bool HidesAll(const Shape2d& shape) const;
+    float MarginOf(const Shape2d& shape) const;
     std::optional<Rect> FlatMiddle(const Shape2d& shape, float margin) const;
     void AddPiece(const Shape2d& shape, const Rect& piece, int page);
     Vec4 Premultiplied(Color color) const;

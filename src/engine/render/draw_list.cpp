@@ -126,6 +126,11 @@ void AddGlyphs(DrawBuilder& builder, Vec2 origin, const TextLayout& text, Color 
 
 }  // namespace
 
+Rect WithinCorners(const Rect& rect, float radius) {
+    // A corner's arc passes 0.29 of the radius inside the corner of the square that holds it.
+    return rect.Grown(-std::clamp(radius, 0.0f, std::min(rect.Width, rect.Height) / 2) * 0.3f);
+}
+
 DrawList::DrawList() : _builder(std::make_unique<DrawBuilder>()) {}
 
 DrawList::~DrawList() = default;
@@ -223,6 +228,11 @@ void DrawList::AddRect(const Rect& rect, const RectStyle& style) {
     if (style.BorderWidth > 0 && style.BorderColor.A > 0) {
         shape.BorderWidth = std::max(style.BorderWidth, 1 / _builder->Now.ToPixels.Scale());
         shape.Border = style.BorderColor;
+    }
+    // Only what is itself unfaded hides what lies under it. A middle that is drawn plain costs little, and cutting it
+    // would send the rest through the costlier program. Snapping may move either edge by half a pixel.
+    if (style.Hidden && _builder->Now.Tint.A >= 1 && !_builder->Now.IsAdditive && !_builder->HasPlainMiddle(shape)) {
+        shape.Covered = style.Hidden->Grown(-1 / _builder->Now.ToPixels.Scale());
     }
     if (shape.Fill.A > 0 || shape.FillEnd || shape.BorderWidth > 0) _builder->Add(shape);
 }

@@ -40,9 +40,15 @@ struct RectStyle {
     /// Something opaque with the same corners is drawn over the rectangle this far inside its edges, so the shadow
     /// leaves out what that hides.
     std::optional<float> CoveredWithin;
+    /// What is drawn over the rectangle afterwards hides this part wholly, in the same units, so the fill leaves it
+    /// out.
+    std::optional<Rect> Hidden;
 
     bool operator==(const RectStyle&) const = default;
 };
+
+/// The upright part of a rectangle with round corners that its fill covers wholly, but for the smoothing of its edges.
+Rect WithinCorners(const Rect& rect, float radius);
 
 /// How a picture is put into its box.
 struct PictureStyle {

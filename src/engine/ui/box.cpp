@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/content/element.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/box_layout.h"
 #include "engine/ui/canvas.h"
 
@@ -178,6 +179,12 @@ bool Box::CanShrink(int axis) {
 
 void Box::ArrangeContent(const Rect& room) {
     if (!_children.empty()) BoxLayout::ArrangeChildren(*this, room);
+}
+
+std::optional<Rect> Box::OpaquePart() const {
+    const Surface surface = ShownSurface();
+    if (!IsEnabled() || surface.Top.A < 1 || surface.Bottom.A < 1) return std::nullopt;
+    return WithinCorners({0, 0, Size().x, Size().y}, surface.Radius);
 }
 
 }  // namespace engine

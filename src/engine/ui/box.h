@@ -81,6 +81,9 @@ protected:
     virtual void Paint(DrawList&, const Rect&) {}
     virtual void PaintOverChildren(DrawList&, const Rect&) {}
     virtual Surface ShownSurface() const { return _surface; }
+    /// A part of the box, in its own units, that its surface or content paints fully opaque whenever it is drawn
+    /// upright and unfaded, or nothing.
+    virtual std::optional<Rect> OpaquePart() const;
     virtual Pose ShownPose() const { return _pose.Then(_motion.Current()); }
     void Repaint();
 

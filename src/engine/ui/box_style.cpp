@@ -94,9 +94,9 @@ void Surface::Read(const Attributes& attributes, std::string_view prefix) {
     Covered = attributes.Float(name("covered"), Covered);
 }
 
-void Surface::Paint(DrawList& list, const Rect& rect, float opacity) const {
+void Surface::Paint(DrawList& list, const Rect& rect, float opacity, std::optional<Rect> hidden) const {
     if (!IsFilled() && Border.A <= 0 && Glow.A <= 0) return;
-    RectStyle style{.Fill = Top, .Radius = Radius};
+    RectStyle style{.Fill = Top, .Radius = Radius, .Hidden = hidden};
     if (Bottom != Top) style.Fill2 = Bottom;
     if (Border.A > 0) {
         style.BorderColor = Border;

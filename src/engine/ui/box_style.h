@@ -76,7 +76,8 @@ struct Surface {
     /// With a prefix such as "selected", reads `selectedBackground` and so on.
     void Read(const Attributes& attributes, std::string_view prefix = {});
     /// `opacity` is the box's own share of the fades in force.
-    void Paint(DrawList& list, const Rect& rect, float opacity = 1) const;
+    /// `hidden` is the part of the rectangle that what is drawn next covers wholly.
+    void Paint(DrawList& list, const Rect& rect, float opacity = 1, std::optional<Rect> hidden = {}) const;
     bool IsFilled() const { return Top.A > 0 || Bottom.A > 0; }
 
     Color Top = Color::Clear;

@@ -90,7 +90,8 @@ void BoxTree::PaintBox(DrawList& list, Box& box, bool isClipped) {
     const Rect rect = LocalRect(box);
     if (!isClipped || list.IsVisible(rect.Grown(overhang))) {
         if (box.IsEnabled()) {
-            box.ShownSurface().Paint(list, rect, pose.Opacity);
+            const Surface surface = box.ShownSurface();
+            surface.Paint(list, rect, pose.Opacity, surface.IsFilled() ? HiddenPart(box, 2) : std::nullopt);
             Guarded("drawing", [&] { box.Paint(list, rect); });
         }
         if (box._clips) list.Clip(rect.Grown(box._surface.Border.A > 0 ? -box._surface.BorderWidth : 0));
@@ -100,6 +101,28 @@ void BoxTree::PaintBox(DrawList& list, Box& box, bool isClipped) {
         if (box.IsEnabled()) Guarded("drawing", [&] { box.PaintOverChildren(list, rect); });
     }
     list.Pop();
+}
+
+std::optional<Rect> BoxTree::HiddenPart(const Box& box, int depth) {
+    std::optional<Rect> largest;
+    for (const Box* child : box._children) {
+        const Pose pose = child->ShownPose();
+        // Only a child drawn in its place, upright and unfaded, hides what is under it.
+        if (child->_order != 0 || pose.Opacity < 1 || pose.Deforms() || child->_style.Zoom != 1) continue;
+        std::optional<Rect> part = child->OpaquePart();
+        if (!part && depth > 0) part = HiddenPart(*child, depth - 1);
+        if (!part) continue;
+        const Vec2 offset = child->_rect.Origin() + pose.Offset + child->ParentShift();
+        Rect placed{part->X + offset.x, part->Y + offset.y, part->Width, part->Height};
+        if (box._clips) {
+            placed =
+                placed.Intersection(LocalRect(box).Grown(box._surface.Border.A > 0 ? -box._surface.BorderWidth : 0));
+        }
+        if (!placed.IsEmpty() && (!largest || placed.Width * placed.Height > largest->Width * largest->Height)) {
+            largest = placed;
+        }
+    }
+    return largest;
 }
 
 bool BoxTree::IsPassedThrough(const Box& box) {

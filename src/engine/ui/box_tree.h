@@ -34,6 +34,8 @@ private:
     static void Enter(DrawList& list, const Box& box, const Pose& pose);
     static void EnterAncestors(DrawList& list, const Box& box);
     static void PaintBox(DrawList& list, Box& box, bool isClipped);
+    /// The part of the box that a child or a child's child paints opaque over it, in the box's units.
+    static std::optional<Rect> HiddenPart(const Box& box, int depth);
     static bool IsPassedThrough(const Box& box);
     static Box* HitBox(Box& box, Vec2 local);
     static void ListBox(Box& box, std::vector<Box*>& boxes);

@@ -38,15 +38,27 @@ void Image::SetSweep(float fraction) {
     if (fraction != std::exchange(_sweep, fraction)) Repaint();
 }
 
-void Image::Paint(DrawList& list, const Rect& rect) {
-    if (!_picture) return;
+Rect Image::PictureRoom(const Rect& rect) const {
     const Surface& surface = GetSurface();
     const float frame = surface.Border.A > 0 ? surface.BorderWidth : 0;
-    const Rect room = Style().Padding.Inside(rect).Intersection(rect.Grown(-frame));
+    return Style().Padding.Inside(rect).Intersection(rect.Grown(-frame));
+}
+
+void Image::Paint(DrawList& list, const Rect& rect) {
+    if (!_picture) return;
+    const Rect room = PictureRoom(rect);
     list.Push();
     if (_sweep < 1) list.Sweep(rect.Center(), _sweep);
-    list.AddPicture(room, *_picture, {_color, std::max(0.0f, surface.Radius - room.X)});
+    list.AddPicture(room, *_picture, {_color, std::max(0.0f, GetSurface().Radius - room.X)});
     list.Pop();
+}
+
+std::optional<Rect> Image::OpaquePart() const {
+    const bool isOpaque = _picture && _picture->Backdrop && _picture->Backdrop->A >= 1 && _picture->Backdrop2.A >= 1;
+    if (!IsEnabled() || !isOpaque || _color.A < 1 || _sweep < 1) return Box::OpaquePart();
+    // The backdrop fills the room.
+    const Rect room = PictureRoom({0, 0, Size().x, Size().y});
+    return WithinCorners(room, std::max(0.0f, GetSurface().Radius - room.X));
 }
 
 std::string Image::Fault() const {

@@ -27,9 +27,12 @@ protected:
     void Configure(const Attributes& attributes) override;
     void Paint(DrawList& list, const Rect& rect) override;
     std::string Fault() const override;
+    std::optional<Rect> OpaquePart() const override;
 
 private:
     void Show(std::string key, const Picture* picture);
+    /// Where the picture goes in a rectangle of the box.
+    Rect PictureRoom(const Rect& rect) const;
 
     std::string _key;
     const Picture* _picture = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/render/text/rich_text.h"
 #include "engine/render/text/text_layout.h"
 #include "engine/ui/box_style.h"
+#include "engine/ui/canvas.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -98,6 +99,46 @@ TEST_F(Drawing, AGlowUnderAnOpaqueFaceLeavesOutOnlyWhatTheFaceHides) {
             for (int channel = 0; channel < 3; ++channel)
                 ASSERT_NEAR(whole.At(x, y)[channel], cut.At(x, y)[channel], 2) << x << "," << y;
         }
+    }
+}
+
+TEST_F(Drawing, AFaceLeavesOutOnlyWhatAChildPaintsOpaqueOverIt) {
+    AddContent(R"(<Picture key="P" icon="shield" tint="#ff0000" backdrop="#0000ff" backdrop2="#0000c0"/>)");
+    const auto paint = [&](std::string_view xml) {
+        Node& shown = Show(fmt::format(R"(<Box anchor="top-left" x="21.3" y="17.6" size="300 200">{}</Box>)", xml));
+        const DrawList& list = World::Get<Canvas>().Draw();
+        const gl::Surface surface = World::Get<Window>().BeginFrame();
+        surface.Clear(Color::Black);
+        World::Get<InterfaceRenderer>().Draw(list, surface);
+        const std::pair painted{surface.Read(), CoveredArea(list.Geometry())};
+        shown.Destroy();
+        RunFrames();
+        return painted;
+    };
+    constexpr std::string_view face = R"(background="#222c44 #161d2d" border="white" borderWidth="3" radius="12")";
+    struct Case {
+        std::string_view Cover;
+        bool IsCut;
+    };
+    const Case cases[]{
+        {R"(<Box margin="10" background="#c2483a"/>)", true},
+        {R"(<Box margin="6" background="#c2483a #5e1c1a" radius="30"/>)", true},
+        {R"(<Box><Image margin="12" picture="P" radius="6"/></Box>)", true},
+        {R"(<Box margin="10" background="#c2483a/0.5"/>)", false},
+        {R"(<Box margin="10" background="#c2483a" opacity="0.5"/>)", false},
+        {R"(<Box margin="30" background="#c2483a" tilt="20"/>)", false},
+        {R"(<Image margin="12" picture="P" color="#ffffff80"/>)", false},
+    };
+    for (const auto& [cover, isCut] : cases) {
+        // The face hides nothing from a sibling's child drawn over it in the same place.
+        const auto [cut, cutArea] = paint(fmt::format(R"(<Box {}>{}</Box>)", face, cover));
+        const auto [whole, wholeArea] = paint(fmt::format(R"(<Box {}/><Box>{}</Box>)", face, cover));
+        EXPECT_EQ(cutArea < wholeArea - 10000, isCut) << cover;
+        // A gradient cut into other triangles may round a step differently.
+        int largest = 0;
+        for (size_t i = 0; i < cut.Pixels.size(); ++i)
+            largest = std::max(largest, std::abs(cut.Pixels[i] - whole.Pixels[i]));
+        EXPECT_LE(largest, 1) << cover;
     }
 }
 
