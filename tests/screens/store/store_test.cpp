@@ -170,6 +170,10 @@ TEST_F(StoreTest, RepliesThatBringNothingOnlyCloseTheOverlay) {
 
 class StoreJourney : public JourneyTest {
 protected:
+    static constexpr std::string_view Kept =
+        "\"Your purchase could not be confirmed yet. It is kept, and the Diamonds will credit your account once it "
+        "is.\"";
+
     void OpenDiamonds() {
         Tap("#CardStoreBtn");
         Tap("#DiamondsPageBtn");
@@ -198,6 +202,21 @@ protected:
     }
 
     static std::string Pending() { return World::Get<Settings>().GetString("PENDING_TRANSACTIONS"); }
+
+    /// Sends the purchases to a backend that answers each of the calls with a 502, counted in `tries`. Returns the
+    /// address of the real one.
+    std::string TakeTheBackendDown(std::initializer_list<std::string_view> calls, int32_t* tries = nullptr) {
+        Deployment& deployment = World::Get<Deployment>();
+        const std::string backend = deployment.Text("PurchaseBackendUrl");
+        deployment.Set("PurchaseBackendUrl", backend + "/down");
+        for (const std::string_view call : calls) {
+            Realm().Web.Post("/backend/down/" + std::string(call), [tries](const standin::WebRequest&) {
+                if (tries) ++*tries;
+                return standin::WebResponse{.Body = "Bad gateway", .Status = 502};
+            });
+        }
+        return backend;
+    }
 
     static constexpr std::string_view Finished = R"({"Pending":[]})";
     static constexpr std::string_view Success =
@@ -349,9 +368,7 @@ TEST_F(StoreJourney, APaidPackIsCreditedOnceEvenAcrossARestart) {
     deployment.Set("PurchaseBackendUrl", backend + "/down");
     Tap("\"$4.99\"");
     Tap("#Pay");
-    Dismiss(
-        "\"Your purchase could not be confirmed yet. It is kept, and the Diamonds will credit your account once "
-        "it is.\"");
+    Dismiss(Kept);
     EXPECT_EQ(Account->Diamonds, 24900);
     const std::string unfinished = Pending();
     EXPECT_NE(unfinished, Finished);
@@ -388,14 +405,9 @@ TEST_F(StoreJourney, AKeptPurchaseIsTriedAgainAtLongerAndLongerIntervalsUntilItI
     OpenHome();
     LinkAccount();
     OpenDiamonds();
-    Deployment& deployment = World::Get<Deployment>();
-    const std::string backend = deployment.Text("PurchaseBackendUrl");
-    deployment.Set("PurchaseBackendUrl", backend + "/down");
     int32_t tries = 0;
-    Realm().Web.Post("/backend/down/validate", [&tries](const standin::WebRequest&) {
-        ++tries;
-        return standin::WebResponse{.Body = "Bad gateway", .Status = 502};
-    });
+    const std::string backend = TakeTheBackendDown({"validate"}, &tries);
+    Deployment& deployment = World::Get<Deployment>();
     const auto reopen = [this] {
         Tap("#CardsPageBtn");
         Tap("#DiamondsPageBtn");
@@ -404,9 +416,7 @@ TEST_F(StoreJourney, AKeptPurchaseIsTriedAgainAtLongerAndLongerIntervalsUntilItI
 
     Tap("\"$4.99\"");
     Tap("#Pay");
-    Dismiss(
-        "\"Your purchase could not be confirmed yet. It is kept, and the Diamonds will credit your account once "
-        "it is.\"");
+    Dismiss(Kept);
     EXPECT_EQ(tries, 1);
     reopen();
     EXPECT_EQ(tries, 1) << "too soon";
@@ -430,16 +440,9 @@ TEST_F(StoreJourney, AKeptPurchaseIsTriedAgainInALaterHomeSceneWithoutThePage) {
     OpenHome();
     LinkAccount();
     OpenDiamonds();
-    Deployment& deployment = World::Get<Deployment>();
-    const std::string backend = deployment.Text("PurchaseBackendUrl");
-    deployment.Set("PurchaseBackendUrl", backend + "/down");
     int32_t tries = 0;
-    for (const std::string call : {"login", "validate"}) {
-        Realm().Web.Post("/backend/down/" + call, [&tries](const standin::WebRequest&) {
-            ++tries;
-            return standin::WebResponse{.Body = "Bad gateway", .Status = 502};
-        });
-    }
+    const std::string backend = TakeTheBackendDown({"login", "validate"}, &tries);
+    Deployment& deployment = World::Get<Deployment>();
     // As after a battle.
     const auto reenter = [this] {
         SceneLoader::LoadEndpoint(SceneEndpoint::Main);
@@ -450,9 +453,7 @@ TEST_F(StoreJourney, AKeptPurchaseIsTriedAgainInALaterHomeSceneWithoutThePage) {
 
     Tap("\"$4.99\"");
     Tap("#Pay");
-    Dismiss(
-        "\"Your purchase could not be confirmed yet. It is kept, and the Diamonds will credit your account once "
-        "it is.\"");
+    Dismiss(Kept);
     reenter();
     EXPECT_EQ(tries, 1) << "too soon";
     Run(20);
@@ -475,19 +476,11 @@ TEST_F(StoreJourney, APageWhoseStartFailedStartsAgainWhenItOpensNext) {
     OpenHome();
     LinkAccount();
     OpenDiamonds();
+    const std::string backend = TakeTheBackendDown({"login", "validate"});
     Deployment& deployment = World::Get<Deployment>();
-    const std::string backend = deployment.Text("PurchaseBackendUrl");
-    deployment.Set("PurchaseBackendUrl", backend + "/down");
-    for (const std::string call : {"login", "validate"}) {
-        Realm().Web.Post("/backend/down/" + call, [](const standin::WebRequest&) {
-            return standin::WebResponse{.Body = "Bad gateway", .Status = 502};
-        });
-    }
     Tap("\"$4.99\"");
     Tap("#Pay");
-    Dismiss(
-        "\"Your purchase could not be confirmed yet. It is kept, and the Diamonds will credit your account once "
-        "it is.\"");
+    Dismiss(Kept);
 
     Restart();
     Tap("#CardStoreBtn");
