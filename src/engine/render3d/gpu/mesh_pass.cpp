@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include "engine/render3d/gpu/facing_triangles.h"
 #include "engine/render3d/mesh/mesh.h"
 
 namespace engine {
@@ -98,10 +99,20 @@ gl::Program Variant(std::string_view name) {
 }  // namespace
 
 struct MeshPass::Uploaded {
+    /// What a jointed mesh draws from: the triangles that face the eye in this draw.
+    struct Facing {
+        explicit Facing(const Mesh& mesh) : Triangles(mesh) {}
+
+        FacingTriangles Triangles;
+        gl::Buffer Indices{gl::Buffer::Kind::Indices};
+        gl::VertexArray Array;
+    };
+
     gl::Buffer Vertices;
     gl::Buffer Indices{gl::Buffer::Kind::Indices};
     gl::VertexArray Array;
     std::optional<gl::Texture> Light;
+    std::unique_ptr<Facing> Jointed;
 };
 
 MeshPass::MeshPass() : _rigid(Variant("RIGID")), _jointed(Variant("JOINTED")), _lightMapped(Variant("LIGHT_MAPPED")) {}
@@ -113,6 +124,7 @@ void MeshPass::Prune() {
 
 void MeshPass::Begin(const Projection& view, const Atmosphere& air, float floor) {
     Prune();
+    _worldToClip = view.WorldToClip();
     for (const gl::Program* program : {&_rigid, &_jointed, &_lightMapped}) {
         program->Use();
         program->Set("worldToClip", view.WorldToClip());
@@ -129,17 +141,34 @@ void MeshPass::Begin(const Projection& view, const Atmosphere& air, float floor)
     }
 }
 
-const MeshPass::Uploaded& MeshPass::Upload(const std::shared_ptr<const Mesh>& mesh) {
+void MeshPass::AttachVertices(gl::VertexArray& array, const gl::Buffer& vertices) {
+    using Type = gl::Attribute::Type;
+    array.Attach(vertices, sizeof(MeshVertex),
+                 {{0, 3, offsetof(MeshVertex, Position)},
+                  {1, 4, offsetof(MeshVertex, PackedNormal), Type::Byte},
+                  {2, 4, offsetof(MeshVertex, PackedColor), Type::Fraction}});
+}
+
+size_t MeshPass::DrawFacing(const MeshDraw& draw, Uploaded& upload) {
+    if (!upload.Jointed) {
+        upload.Jointed = std::make_unique<Uploaded::Facing>(*draw.Model);
+        AttachVertices(upload.Jointed->Array, upload.Vertices);
+        upload.Jointed->Array.AttachIndices(upload.Jointed->Indices);
+    }
+    upload.Jointed->Triangles.Select(_worldToClip, _bones, _facing);
+    if (_facing.empty()) return 0;
+    upload.Jointed->Indices.Upload(_facing, gl::Buffer::Usage::EveryFrame);
+    upload.Jointed->Array.DrawIndexed(0, _facing.size());
+    return _facing.size() / 3;
+}
+
+MeshPass::Uploaded& MeshPass::Upload(const std::shared_ptr<const Mesh>& mesh) {
     std::unique_ptr<Uploaded>& upload = _uploads[mesh];
     if (upload) return *upload;
-    using Type = gl::Attribute::Type;
     upload = std::make_unique<Uploaded>();
     upload->Vertices.Upload(mesh->Vertices, gl::Buffer::Usage::Static);
     upload->Indices.Upload(mesh->Indices, gl::Buffer::Usage::Static);
-    upload->Array.Attach(upload->Vertices, sizeof(MeshVertex),
-                         {{0, 3, offsetof(MeshVertex, Position)},
-                          {1, 4, offsetof(MeshVertex, PackedNormal), Type::Byte},
-                          {2, 4, offsetof(MeshVertex, PackedColor), Type::Fraction}});
+    AttachVertices(upload->Array, upload->Vertices);
     for (int column = 0; column < static_cast<int>(sizeof(MeshInstance) / sizeof(Vec4)); ++column) {
         upload->Array.Attach(_instances, sizeof(MeshInstance), {{3 + column, 4, column * sizeof(Vec4)}},
                              gl::VertexArray::Rate::PerInstance);
@@ -158,7 +187,7 @@ void MeshPass::Draw(std::span<const MeshDraw> draws) {
         instances.push_back(draw.Instance);
         if (draw.Bones.empty() && i + 1 < draws.size() && draws[i + 1].Model == draw.Model) continue;
 
-        const Uploaded& upload = Upload(draw.Model);
+        Uploaded& upload = Upload(draw.Model);
         if (!draw.Bones.empty()) {
             // Uniforms, since a software rasteriser fetches every attribute of every vertex.
             _bones.clear();
@@ -176,9 +205,13 @@ void MeshPass::Draw(std::span<const MeshDraw> draws) {
         } else {
             _rigid.Use();
         }
-        if (draw.Bones.empty()) _instances.Upload(instances, gl::Buffer::Usage::EveryFrame);
-        upload.Array.DrawIndexed(0, draw.Model->Indices.size(), instances.size());
-        _unflushed += draw.Model->Indices.size() / 3 * instances.size();
+        if (!draw.Bones.empty()) {
+            _unflushed += DrawFacing(draw, upload);
+        } else {
+            _instances.Upload(instances, gl::Buffer::Usage::EveryFrame);
+            upload.Array.DrawIndexed(0, draw.Model->Indices.size(), instances.size());
+            _unflushed += draw.Model->Indices.size() / 3 * instances.size();
+        }
         instances.clear();
         if (_unflushed >= TrianglesPerFlush) {
             glFlush();

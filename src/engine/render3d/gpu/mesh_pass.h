@@ -20,20 +20,27 @@ public:
     void Begin(const Projection& view, const Atmosphere& air, float floor);
     /// Frees what it holds for meshes that have gone.
     void Prune();
-    /// Neighbours that are the same rigid mesh share a draw call.
+    /// Neighbours that are the same rigid mesh share a draw call. Back faces must be culled: of a jointed mesh, the
+    /// triangles that clearly face away are not even handed over.
     void Draw(std::span<const MeshDraw> draws);
 
 private:
     struct Uploaded;
 
-    const Uploaded& Upload(const std::shared_ptr<const Mesh>& mesh);
+    Uploaded& Upload(const std::shared_ptr<const Mesh>& mesh);
+    static void AttachVertices(gl::VertexArray& array, const gl::Buffer& vertices);
+    /// The triangles drawn.
+    size_t DrawFacing(const MeshDraw& draw, Uploaded& upload);
 
     gl::Program _rigid;
     gl::Program _jointed;
     gl::Program _lightMapped;
     gl::Buffer _instances;
+    Mat4 _worldToClip{1};
     /// A figure's bones with its placement.
     std::vector<Mat4> _bones;
+    /// The indices of a jointed mesh's triangles that face the eye.
+    std::vector<uint32_t> _facing;
     /// Triangles drawn since the last flush.
     size_t _unflushed = 0;
     std::map<std::weak_ptr<const Mesh>, std::unique_ptr<Uploaded>, std::owner_less<>> _uploads;
