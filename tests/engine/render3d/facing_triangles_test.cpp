@@ -73,7 +73,7 @@ TEST(FacingTrianglesTest, LeavesOutOnlyWhatTheScreenShowsFromBehind) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
         std::vector<uint32_t> kept;
-        facing.Select(test.ToClip, test.Bones, kept);
+        facing.Select(mesh, test.ToClip, test.Bones, kept);
         ASSERT_EQ(kept.size() % 3, 0u);
         std::set<uint32_t> keptFirsts;
         for (size_t i = 0; i < kept.size(); i += 3) keptFirsts.insert(kept[i]);

@@ -36,11 +36,11 @@ bool IsInFront(const Mat4& boneToClip, const std::array<Vec3, 2>& box) {
 
 }  // namespace
 
-FacingTriangles::FacingTriangles(const Mesh& mesh) : _bounds(mesh.Bounds) {
+FacingTriangles::FacingTriangles(const Mesh& mesh) {
     for (size_t first = 0; first + 2 < mesh.Indices.size(); first += 3) {
-        Triangle triangle{.Indices = {mesh.Indices[first], mesh.Indices[first + 1], mesh.Indices[first + 2]}};
+        Triangle triangle;
         const MeshVertex* corners[3];
-        for (int i = 0; i < 3; ++i) corners[i] = &mesh.Vertices.at(triangle.Indices[i]);
+        for (int i = 0; i < 3; ++i) corners[i] = &mesh.Vertices.at(mesh.Indices[first + i]);
         const Vec3 winding =
             glm::cross(corners[1]->Position - corners[0]->Position, corners[2]->Position - corners[0]->Position);
         const float length = glm::length(winding);
@@ -53,7 +53,7 @@ FacingTriangles::FacingTriangles(const Mesh& mesh) : _bounds(mesh.Bounds) {
     }
 }
 
-void FacingTriangles::Select(const Mat4& worldToClip, std::span<const Mat4> bones,
+void FacingTriangles::Select(const Mesh& mesh, const Mat4& worldToClip, std::span<const Mat4> bones,
                              std::vector<uint32_t>& indices) const {
     // Whether a triangle's corners turn anticlockwise on the screen is the sign of one determinant: of its corners and
     // the eye, as homogeneous points. A map from a bone's space multiplies that by its own determinant, so each
@@ -66,13 +66,14 @@ void FacingTriangles::Select(const Mat4& worldToClip, std::span<const Mat4> bone
     std::vector<Eye> eyes(bones.size());
     for (size_t bone = 0; bone < bones.size(); ++bone) {
         const float turn = glm::determinant(glm::mat3{bones[bone]});
-        if (bone >= _bounds.size() || !std::isfinite(turn) || turn == 0) continue;
-        if (!IsInFront(worldToClip * bones[bone], _bounds[bone])) continue;
+        if (bone >= mesh.Bounds.size() || !std::isfinite(turn) || turn == 0) continue;
+        if (!IsInFront(worldToClip * bones[bone], mesh.Bounds[bone])) continue;
         eyes[bone] = {glm::inverse(bones[bone]) * eye, turn > 0 ? 1.0f : -1.0f};
     }
 
     indices.clear();
-    for (const Triangle& triangle : _triangles) {
+    for (size_t i = 0; i < _triangles.size(); ++i) {
+        const Triangle& triangle = _triangles[i];
         if (triangle.Bone >= 0 && static_cast<size_t>(triangle.Bone) < eyes.size()) {
             const auto& [point, side] = eyes[triangle.Bone];
             const Vec3 toEye = Vec3{point} - point.w * triangle.Corner;
@@ -80,7 +81,7 @@ void FacingTriangles::Select(const Mat4& worldToClip, std::span<const Mat4> bone
             const float away = side * glm::dot(triangle.Normal, toEye);
             if (away > 0 && away * away > EdgeOn * EdgeOn * glm::dot(toEye, toEye)) continue;
         }
-        indices.insert(indices.end(), triangle.Indices.begin(), triangle.Indices.end());
+        indices.insert(indices.end(), mesh.Indices.begin() + 3 * i, mesh.Indices.begin() + 3 * i + 3);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,24 +17,22 @@ class FacingTriangles {
 public:
     explicit FacingTriangles(const Mesh& mesh);
 
-    /// The mesh's indices, in their order, without the triangles that face away from the eye. A triangle that is near
-    /// to edge-on, or that may reach behind the eye, is kept, for the GPU to decide. `bones` place the mesh's bones in
-    /// the world.
-    void Select(const Mat4& worldToClip, std::span<const Mat4> bones, std::vector<uint32_t>& indices) const;
+    /// The indices of `mesh`, the one that this was made from, in their order, without the triangles that face away
+    /// from the eye. A triangle that is near to edge-on, or that may reach behind the eye, is kept, for the GPU to
+    /// decide. `bones` place the mesh's bones in the world.
+    void Select(const Mesh& mesh, const Mat4& worldToClip, std::span<const Mat4> bones,
+                std::vector<uint32_t>& indices) const;
 
 private:
     struct Triangle {
         /// Its first corner, and the unit normal of its winding, both in the space of its bone.
         Vec3 Corner{0};
         Vec3 Normal{0};
-        std::array<uint32_t, 3> Indices{};
         /// None if its corners follow different bones.
         int Bone = -1;
     };
 
     std::vector<Triangle> _triangles;
-    /// For each bone, the corners of the box around it.
-    std::vector<std::array<Vec3, 2>> _bounds;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/render3d/gpu/facing_triangles.h"
 #include "engine/render3d/mesh/mesh.h"
 
@@ -110,6 +112,7 @@ struct MeshPass::Uploaded {
 
     gl::Buffer Vertices;
     gl::Buffer Indices{gl::Buffer::Kind::Indices};
+    bool HasIndices = false;
     gl::VertexArray Array;
     std::optional<gl::Texture> Light;
     std::unique_ptr<Facing> Jointed;
@@ -155,7 +158,7 @@ size_t MeshPass::DrawFacing(const MeshDraw& draw, Uploaded& upload) {
         AttachVertices(upload.Jointed->Array, upload.Vertices);
         upload.Jointed->Array.AttachIndices(upload.Jointed->Indices);
     }
-    upload.Jointed->Triangles.Select(_worldToClip, _bones, _facing);
+    upload.Jointed->Triangles.Select(*draw.Model, _worldToClip, _bones, _facing);
     if (_facing.empty()) return 0;
     upload.Jointed->Indices.Upload(_facing, gl::Buffer::Usage::EveryFrame);
     upload.Jointed->Array.DrawIndexed(0, _facing.size());
@@ -167,7 +170,6 @@ MeshPass::Uploaded& MeshPass::Upload(const std::shared_ptr<const Mesh>& mesh) {
     if (upload) return *upload;
     upload = std::make_unique<Uploaded>();
     upload->Vertices.Upload(mesh->Vertices, gl::Buffer::Usage::Static);
-    upload->Indices.Upload(mesh->Indices, gl::Buffer::Usage::Static);
     AttachVertices(upload->Array, upload->Vertices);
     for (int column = 0; column < static_cast<int>(sizeof(MeshInstance) / sizeof(Vec4)); ++column) {
         upload->Array.Attach(_instances, sizeof(MeshInstance), {{3 + column, 4, column * sizeof(Vec4)}},
@@ -208,6 +210,9 @@ void MeshPass::Draw(std::span<const MeshDraw> draws) {
         if (!draw.Bones.empty()) {
             _unflushed += DrawFacing(draw, upload);
         } else {
+            // A jointed mesh draws from indices of its own.
+            if (!std::exchange(upload.HasIndices, true))
+                upload.Indices.Upload(draw.Model->Indices, gl::Buffer::Usage::Static);
             _instances.Upload(instances, gl::Buffer::Usage::EveryFrame);
             upload.Array.DrawIndexed(0, draw.Model->Indices.size(), instances.size());
             _unflushed += draw.Model->Indices.size() / 3 * instances.size();
