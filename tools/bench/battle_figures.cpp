@@ -204,7 +204,7 @@ double BattleDraws() {
 }  // namespace
 
 void AddBattleFigures(Figures& figures) {
-    figures.push_back({"battle-frame", 6, BattleFrame});
+    figures.push_back({"battle-frame", 5, BattleFrame});
     figures.push_back({"battle-draws", 150, BattleDraws});
 }
 
