@@ -218,6 +218,19 @@ protected:
         return backend;
     }
 
+    /// A linked player buys a pack of Diamonds while the backend fails `calls`, and is told that the purchase is kept.
+    /// Returns the address of the real backend.
+    std::string KeepAPurchase(std::initializer_list<std::string_view> calls, int32_t* tries = nullptr) {
+        OpenHome();
+        LinkAccount();
+        OpenDiamonds();
+        const std::string backend = TakeTheBackendDown(calls, tries);
+        Tap("\"$4.99\"");
+        Tap("#Pay");
+        Dismiss(Kept);
+        return backend;
+    }
+
     static constexpr std::string_view Finished = R"({"Pending":[]})";
     static constexpr std::string_view Success =
         "\"Purchase was successful! The Diamonds should credit your account shortly.\"";
@@ -402,21 +415,14 @@ TEST_F(StoreJourney, APaidPackIsCreditedOnceEvenAcrossARestart) {
 }
 
 TEST_F(StoreJourney, AKeptPurchaseIsTriedAgainAtLongerAndLongerIntervalsUntilItIsCredited) {
-    OpenHome();
-    LinkAccount();
-    OpenDiamonds();
     int32_t tries = 0;
-    const std::string backend = TakeTheBackendDown({"validate"}, &tries);
+    const std::string backend = KeepAPurchase({"validate"}, &tries);
     Deployment& deployment = World::Get<Deployment>();
     const auto reopen = [this] {
         Tap("#CardsPageBtn");
         Tap("#DiamondsPageBtn");
         Run(1);
     };
-
-    Tap("\"$4.99\"");
-    Tap("#Pay");
-    Dismiss(Kept);
     EXPECT_EQ(tries, 1);
     reopen();
     EXPECT_EQ(tries, 1) << "too soon";
@@ -437,11 +443,8 @@ TEST_F(StoreJourney, AKeptPurchaseIsTriedAgainAtLongerAndLongerIntervalsUntilItI
 }
 
 TEST_F(StoreJourney, AKeptPurchaseIsTriedAgainInALaterHomeSceneWithoutThePage) {
-    OpenHome();
-    LinkAccount();
-    OpenDiamonds();
     int32_t tries = 0;
-    const std::string backend = TakeTheBackendDown({"login", "validate"}, &tries);
+    const std::string backend = KeepAPurchase({"login", "validate"}, &tries);
     Deployment& deployment = World::Get<Deployment>();
     // As after a battle.
     const auto reenter = [this] {
@@ -450,10 +453,6 @@ TEST_F(StoreJourney, AKeptPurchaseIsTriedAgainInALaterHomeSceneWithoutThePage) {
         WaitForHome();
         Run(1);
     };
-
-    Tap("\"$4.99\"");
-    Tap("#Pay");
-    Dismiss(Kept);
     reenter();
     EXPECT_EQ(tries, 1) << "too soon";
     Run(20);
@@ -473,14 +472,8 @@ TEST_F(StoreJourney, AKeptPurchaseIsTriedAgainInALaterHomeSceneWithoutThePage) {
 }
 
 TEST_F(StoreJourney, APageWhoseStartFailedStartsAgainWhenItOpensNext) {
-    OpenHome();
-    LinkAccount();
-    OpenDiamonds();
-    const std::string backend = TakeTheBackendDown({"login", "validate"});
+    const std::string backend = KeepAPurchase({"login", "validate"});
     Deployment& deployment = World::Get<Deployment>();
-    Tap("\"$4.99\"");
-    Tap("#Pay");
-    Dismiss(Kept);
 
     Restart();
     Tap("#CardStoreBtn");
