@@ -71,7 +71,6 @@ void FacingTriangles::Select(const Mesh& mesh, const Mat4& worldToClip, std::spa
         eyes[bone] = {glm::inverse(bones[bone]) * eye, turn > 0 ? 1.0f : -1.0f};
     }
 
-    indices.clear();
     for (size_t i = 0; i < _triangles.size(); ++i) {
         const Triangle& triangle = _triangles[i];
         if (triangle.Bone >= 0 && static_cast<size_t>(triangle.Bone) < eyes.size()) {

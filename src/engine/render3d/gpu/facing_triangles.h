@@ -17,9 +17,9 @@ class FacingTriangles {
 public:
     explicit FacingTriangles(const Mesh& mesh);
 
-    /// The indices of `mesh`, the one that this was made from, in their order, without the triangles that face away
-    /// from the eye. A triangle that is near to edge-on, or that may reach behind the eye, is kept, for the GPU to
-    /// decide. `bones` place the mesh's bones in the world.
+    /// Adds to `indices` those of `mesh`, the one that this was made from, in their order, without the triangles that
+    /// face away from the eye. A triangle that is near to edge-on, or that may reach behind the eye, is kept, for the
+    /// GPU to decide. `bones` place the mesh's bones in the world.
     void Select(const Mesh& mesh, const Mat4& worldToClip, std::span<const Mat4> bones,
                 std::vector<uint32_t>& indices) const;
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/render3d/mesh/mesh.h"
 #include "engine/render3d/particles/sprite_sheet.h"
 
@@ -41,17 +43,28 @@ FlatPass::FlatPass()
     _array.Attach(
         _buffer, sizeof(Vertex),
         {{0, 4, offsetof(Vertex, Clip)}, {1, 4, offsetof(Vertex, Color)}, {2, 2, offsetof(Vertex, TexturePoint)}});
+    _array.AttachIndices(_corners);
 }
 
 void FlatPass::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
-    _vertices.insert(_vertices.end(), {a, b, c, a, c, d});
+    _vertices.insert(_vertices.end(), {a, b, c, d});
 }
 
 void FlatPass::Flush(const gl::Program& program) {
     if (_vertices.empty()) return;
     program.Use();
     _buffer.Upload(_vertices, gl::Buffer::Usage::EveryFrame);
-    _array.Draw(0, _vertices.size());
+    // A software rasteriser lights and places each corner that it is given, so a quad's two triangles share theirs.
+    const size_t quads = _vertices.size() / 4;
+    if (_indexedQuads < quads) {
+        _indexedQuads = std::max(quads, 2 * _indexedQuads);
+        std::vector<uint32_t> indices;
+        indices.reserve(_indexedQuads * 6);
+        for (uint32_t first = 0; first < 4 * _indexedQuads; first += 4)
+            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        _corners.Upload(indices, gl::Buffer::Usage::Static);
+    }
+    _array.DrawIndexed(0, quads * 6);
     _vertices.clear();
 }
 

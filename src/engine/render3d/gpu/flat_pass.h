@@ -42,6 +42,9 @@ private:
     gl::Program _textured;
     gl::Program _layered;
     gl::Buffer _buffer;
+    /// Two triangles for each quad, for as many quads as were ever drawn at once.
+    gl::Buffer _corners{gl::Buffer::Kind::Indices};
+    size_t _indexedQuads = 0;
     gl::VertexArray _array;
     gl::Texture _sheet;
     std::vector<bool> _isInSheet;

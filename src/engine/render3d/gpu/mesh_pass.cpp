@@ -101,12 +101,11 @@ gl::Program Variant(std::string_view name) {
 }  // namespace
 
 struct MeshPass::Uploaded {
-    /// What a jointed mesh draws from: the triangles that face the eye in this draw.
+    /// What a jointed mesh draws from: the triangles that face the eye in this draw, among those of all such draws.
     struct Facing {
         explicit Facing(const Mesh& mesh) : Triangles(mesh) {}
 
         FacingTriangles Triangles;
-        gl::Buffer Indices{gl::Buffer::Kind::Indices};
         gl::VertexArray Array;
     };
 
@@ -152,17 +151,29 @@ void MeshPass::AttachVertices(gl::VertexArray& array, const gl::Buffer& vertices
                   {2, 4, offsetof(MeshVertex, PackedColor), Type::Fraction}});
 }
 
-size_t MeshPass::DrawFacing(const MeshDraw& draw, Uploaded& upload) {
-    if (!upload.Jointed) {
-        upload.Jointed = std::make_unique<Uploaded::Facing>(*draw.Model);
-        AttachVertices(upload.Jointed->Array, upload.Vertices);
-        upload.Jointed->Array.AttachIndices(upload.Jointed->Indices);
+void MeshPass::PlaceBones(const MeshDraw& draw) {
+    _bones.clear();
+    for (const Mat4& bone : draw.Bones) _bones.push_back(draw.Instance.ToWorld * bone);
+}
+
+void MeshPass::SelectFacing(std::span<const MeshDraw> draws) {
+    _facing.clear();
+    _facingParts.assign(draws.size(), {});
+    for (size_t i = 0; i < draws.size(); ++i) {
+        const MeshDraw& draw = draws[i];
+        if (draw.Bones.empty() || draw.Model->Indices.empty()) continue;
+        Uploaded& upload = Upload(draw.Model);
+        if (!upload.Jointed) {
+            upload.Jointed = std::make_unique<Uploaded::Facing>(*draw.Model);
+            AttachVertices(upload.Jointed->Array, upload.Vertices);
+            upload.Jointed->Array.AttachIndices(_facingIndices);
+        }
+        PlaceBones(draw);
+        const size_t first = _facing.size();
+        upload.Jointed->Triangles.Select(*draw.Model, _worldToClip, _bones, _facing);
+        _facingParts[i] = {first, _facing.size() - first};
     }
-    upload.Jointed->Triangles.Select(*draw.Model, _worldToClip, _bones, _facing);
-    if (_facing.empty()) return 0;
-    upload.Jointed->Indices.Upload(_facing, gl::Buffer::Usage::EveryFrame);
-    upload.Jointed->Array.DrawIndexed(0, _facing.size());
-    return _facing.size() / 3;
+    if (!_facing.empty()) _facingIndices.Upload(_facing, gl::Buffer::Usage::EveryFrame);
 }
 
 MeshPass::Uploaded& MeshPass::Upload(const std::shared_ptr<const Mesh>& mesh) {
@@ -182,18 +193,18 @@ MeshPass::Uploaded& MeshPass::Upload(const std::shared_ptr<const Mesh>& mesh) {
 }
 
 void MeshPass::Draw(std::span<const MeshDraw> draws) {
+    SelectFacing(draws);
     std::vector<MeshInstance> instances;
     for (size_t i = 0; i < draws.size(); ++i) {
         const MeshDraw& draw = draws[i];
-        if (draw.Model->Indices.empty()) continue;
+        if (draw.Model->Indices.empty() || (!draw.Bones.empty() && _facingParts[i].Count == 0)) continue;
         instances.push_back(draw.Instance);
         if (draw.Bones.empty() && i + 1 < draws.size() && draws[i + 1].Model == draw.Model) continue;
 
         Uploaded& upload = Upload(draw.Model);
         if (!draw.Bones.empty()) {
             // Uniforms, since a software rasteriser fetches every attribute of every vertex.
-            _bones.clear();
-            for (const Mat4& bone : draw.Bones) _bones.push_back(draw.Instance.ToWorld * bone);
+            PlaceBones(draw);
             _jointed.Use();
             _jointed.Set("bones", std::span<const Mat4>{_bones});
             _jointed.Set("tint", draw.Instance.Tint);
@@ -208,7 +219,9 @@ void MeshPass::Draw(std::span<const MeshDraw> draws) {
             _rigid.Use();
         }
         if (!draw.Bones.empty()) {
-            _unflushed += DrawFacing(draw, upload);
+            const auto [first, count] = _facingParts[i];
+            upload.Jointed->Array.DrawIndexed(first, count);
+            _unflushed += count / 3;
         } else {
             // A jointed mesh draws from indices of its own.
             if (!std::exchange(upload.HasIndices, true))
