@@ -255,13 +255,6 @@ void Surface::Clear(Color color, const PixelRect& part) const {
     ClearBound(color);
 }
 
-void Surface::CopyColors(const Surface& source) const {
-    Bind();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Framebuffer);
-    glBlitFramebuffer(0, 0, source.Width, source.Height, 0, 0, Width, Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer);
-}
-
 Bitmap Surface::Read() const {
     Bind();
     Bitmap bitmap{Width, Height};

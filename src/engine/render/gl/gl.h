@@ -148,8 +148,6 @@ struct Surface {
     void Clear(Color color) const;
     /// The same for a part of it, which the scissor is left on.
     void Clear(Color color, const PixelRect& part) const;
-    /// Binds it, and replaces its colours with those of a surface of the same size. The depth stays as it was.
-    void CopyColors(const Surface& source) const;
     Bitmap Read() const;
     /// Writes it to a PNG file as a window shows it, every pixel opaque, reading only a band of rows at a time. Throws
     /// `std::runtime_error` when the file cannot be written.

@@ -39,11 +39,10 @@ void BackdropCache::Paint(FramePainter& painter, const WorldFrame& frame, const 
         }
         _pictured = look;
     }
-    // The picture is copied, far cheaper than drawing the scenery. A still picture is copied pixel for pixel, which
-    // costs a software rasteriser a small part of filling every pixel from a texture; a shaken one slides as a texture.
+    // The picture is copied, far cheaper than drawing the scenery. It is drawn as a texture even when still: a software
+    // rasteriser copies pixel for pixel on the thread that draws, but fills a texture's pixels on all of its own.
     surface.Bind();
     FramePainter::ClearDepth();
-    if (frame.View.Jolt == Vec2{0}) return surface.CopyColors(_picture->AsSurface());
     painter.CopyTexture(_picture->ColorTexture(), frame.View.Jolt);
 }
 
