@@ -5,8 +5,9 @@
 namespace engine {
 namespace {
 
-/// Fewer rows take less memory, but a mesh is drawn once for each band that it crosses.
-constexpr int BandRows = 288;
+/// Fewer rows take less memory, but a mesh is drawn once for each band that it crosses, and the picture waits for each
+/// band's pixels before it lays them. A battle's floor and figures, at 720 rows, fit in one band of these.
+constexpr int BandRows = 320;
 /// A band of at most this share of the rows is thin.
 constexpr int ThinBand = 4;
 
