@@ -223,7 +223,7 @@ void MeshPass::Draw(std::span<const MeshDraw> draws) {
             upload.Jointed->Array.DrawIndexed(first, count);
             _unflushed += count / 3;
         } else {
-            // A jointed mesh draws from indices of its own.
+            // Only rigid draws use the mesh's own indices; a jointed one draws from the facing ones.
             if (!std::exchange(upload.HasIndices, true))
                 upload.Indices.Upload(draw.Model->Indices, gl::Buffer::Usage::Static);
             _instances.Upload(instances, gl::Buffer::Usage::EveryFrame);
